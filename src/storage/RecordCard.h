@@ -1,0 +1,60 @@
+#pragma once
+
+#include "RecordFile.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+// The access message every screen shows when an archive cannot be reached.
+extern const QString kAccessError;
+
+// What a card screen lends to the browse / new / save / duplicate protocol: its controls, seen as
+// one record. The screen keeps its state in its controls; the protocol keeps none of its own.
+class CardView
+{
+public:
+    virtual ~CardView() = default;
+
+    virtual QWidget* cardWindow() = 0;
+    // The text of lblPosizione: the record number on display, empty for a new card.
+    virtual QString position() const = 0;
+    virtual void setPosition(const QString& position) = 0;
+    // Sets every control from a record of the archive.
+    virtual void showRecord(const QByteArray& record) = 0;
+    // The record the card's controls describe.
+    virtual QByteArray cardRecord() const = 0;
+    // The screen's save checks in order; the first that fails shows its warning, puts the focus
+    // in its field and returns false.
+    virtual bool checkCard() = 0;
+    // Empties the card for a new record and puts the focus in the first field.
+    virtual void clearCard() = 0;
+    // Keeps the descriptive fields and empties the code, the loan, the validation, the cancelled
+    // flag and the attachments, ready to be stored as a new record.
+    virtual void clearForDuplicate() = 0;
+    virtual void focusCode() = 0;
+};
+
+// The card buttons' protocol over one record file.
+class RecordCard
+{
+public:
+    RecordCard(CardView& view, RecordFile file);
+
+    void first();
+    void previous();
+    void next();
+    void last();
+    void newCard();
+    void save();
+    void duplicate();
+
+private:
+    // Loads record n into the card, or shows the access message.
+    void show(int n);
+    void accessError();
+
+    CardView& m_view;
+    RecordFile m_file;
+};
