@@ -16,7 +16,8 @@ source scripts/windows-env.sh
 started=$SECONDS
 
 ./scripts/install-deps.sh
-install_packages wine wine64 xvfb x11-xkb-utils openbox xdotool imagemagick zip unzip
+install_packages wine wine64 xvfb x11-xkb-utils openbox xdotool imagemagick zip unzip \
+    fonts-dejavu-core fonts-liberation
 ./scripts/build-qt-windows.sh
 qt_done=$SECONDS
 ./scripts/build.sh Lettoria guide passwordfile
@@ -45,6 +46,13 @@ export WINEPATH
 # A Wine left running in this prefix by an earlier run may wait on a screen that is gone.
 wineserver -k 2>/dev/null || true
 wineboot --init >/dev/null 2>&1
+# Wine has none of the Windows fonts the screens are drawn in: their metric twins stand in, so that
+# the bars and fields are as wide as on Windows.
+for font in "Verdana=DejaVu Sans" "Tahoma=DejaVu Sans" "Arial=Liberation Sans" \
+        "Times New Roman=Liberation Serif" "Courier New=Liberation Mono"; do
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${font%%=*}" /t REG_SZ \
+        /d "${font#*=}" /f >/dev/null 2>&1
+done
 
 # A virtual screen of its own, on the first free display, with an Italian keyboard (whose keys
 # Wine reads when it starts) and a window manager.
@@ -66,7 +74,13 @@ echo "== Test sotto Wine"
 # the offscreen platform, and their output on the standard output rather than to a debugger.
 # A failing test is reported at the end, after the folder has been made and tried.
 tests_failed=0
+# The offscreen platform takes its fonts from one folder rather than from Windows: it gets the font
+# that stands for Verdana and Tahoma on Linux, so that the screens measure as in the Linux tests.
+mkdir -p build-win/fonts
+ln -sf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf \
+    build-win/fonts/
 (cd build-win && WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1 \
+    WINEQT_QPA_FONTDIR="$(windows_path "$root/build-win/fonts")" \
     ctest --output-on-failure --timeout 1800) || tests_failed=1
 echo "== Controlli saltati sotto Wine"
 grep -h '^SKIP' build-win/Testing/Temporary/LastTest.log | sed 's/ *Loc:.*//' | sort -u

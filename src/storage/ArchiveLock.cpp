@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 
@@ -64,7 +65,7 @@ bool abandoned(const QLockFile& lock, QByteArray& look)
     const bool known = lock.getLockInfo(&pid, &computer, &program);
     Sightings& s = sightings();
     QMutexLocker locker(&s.mutex);
-    if (look.isEmpty() || !known || computer == QSysInfo::machineHostName()) {
+    if (look.isEmpty() || !known || computer == ArchiveLock::thisComputer()) {
         s.byPath.remove(lock.fileName());
         return false;
     }
@@ -115,6 +116,22 @@ ArchiveLock::ArchiveLock(const QString& archivePath)
             return;
         QThread::msleep(kRetryMs);
     }
+}
+
+QString ArchiveLock::thisComputer()
+{
+    // Read back once from a lock of our own, so that it is Qt's name on every system.
+    static const QString name = [] {
+        QTemporaryDir folder;
+        QLockFile probe(folder.filePath(QStringLiteral("computer.lock")));
+        qint64 pid = 0;
+        QString computer;
+        QString program;
+        if (folder.isValid() && probe.tryLock(0) && probe.getLockInfo(&pid, &computer, &program))
+            return computer;
+        return QSysInfo::machineHostName();
+    }();
+    return name;
 }
 
 void ArchiveLock::setPatience(int wait, int takeOver)

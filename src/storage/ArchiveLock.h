@@ -21,6 +21,10 @@ public:
     // lock must be seen unchanged to be taken over. Negative values restore the program's own.
     static void setPatience(int waitMs, int takeOverMs);
 
+    // This computer's name as QLockFile writes it into its locks (on Windows the COMPUTERNAME,
+    // which is not the host name QSysInfo gives).
+    static QString thisComputer();
+
 private:
     QLockFile m_lock;
     bool m_held = false;

@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 #include "Language.h"
+#include "LinuxTools.h"
 #include "ListReport.h"
 #include "Modal.h"
 #include "Printing.h"
@@ -164,7 +165,13 @@ private slots:
         Dialogs::openFile(nullptr, QStringLiteral("Carica foto"), QStringLiteral("Tutti i file (*)"));
         Dialogs::saveFile(nullptr, QStringLiteral("Stampa su file"), fx->file("scheda.pdf"));
         QCOMPARE(m_windows, QStringList({"QFileDialog", "QFileDialog"}));
-        for (const char* shown : {"Cartella", "10/06/2015 10:30", "3 byte", "2,0 kB"})
+#ifdef Q_OS_WIN
+        // Windows names the file types itself, in its own language.
+        const char* folderType = "Cartella di file";
+#else
+        const char* folderType = "Cartella";
+#endif
+        for (const char* shown : {folderType, "10/06/2015 10:30", "3 byte", "2,0 kB"})
             QVERIFY2(m_texts.contains(QString::fromUtf8(shown)), qPrintable(m_texts.join('|')));
         QCOMPARE(englishIn(m_texts), QStringList());
     }
@@ -172,6 +179,7 @@ private slots:
     // The print dialog with its options and the properties of its printer.
     void printDialog()
     {
+        SKIP_WINDOWS_OWN_DIALOG("The print dialog");
         Printing::showDialogs();
         ModalWatcher watcher([this](QWidget* window) {
             walk(window);
@@ -192,6 +200,7 @@ private slots:
     // The preview's tool bar, and the page setup it opens.
     void previewAndPageSetup()
     {
+        SKIP_WINDOWS_OWN_DIALOG("The page setup");
         Printing::showDialogs();
         ModalWatcher watcher([this](QWidget* window) {
             walk(window);

@@ -211,6 +211,14 @@ class TestVisitors : public QObject {
     void playPrintDialog(QDialog& dialog)
     {
         QVERIFY(qobject_cast<QPrintDialog*>(&dialog));
+#ifdef Q_OS_WIN
+        // Windows draws its own print dialog, which no test can play: it shows no file entry when
+        // told so.
+        QVERIFY(!static_cast<QPrintDialog&>(dialog).testOption(QAbstractPrintDialog::PrintToFile));
+        ++m_printDialogs;
+        dialog.reject();
+        return;
+#endif
         auto* buttons = dialog.findChild<QDialogButtonBox*>();
         QVERIFY(buttons);
         if (m_printDialogs++ % 2 == 0) {
@@ -358,7 +366,10 @@ private slots:
         // The companions were really walked, not just refused, and so was Qt's print dialog.
         QVERIFY(!Modal::opened().isEmpty());
         QVERIFY(m_printDialogs >= (reachesPrinting ? 2 : 0));
+#ifndef Q_OS_WIN
+        // Windows' own print dialog opens its printer's properties by itself.
         QCOMPARE(m_qtWindows.contains("QPrintPropertiesDialog"), reachesPrinting);
+#endif
         QVERIFY2(m_fileDialogs.isEmpty(), qPrintable(m_fileDialogs.join("; ")));
         // Every file keeps its bytes; the sheets the test records are the only new files.
         const QMap<QString, QByteArray> after = folderBytes(fx->folder());

@@ -349,6 +349,7 @@ private slots:
 
     void everyCellReadsAsItsText()
     {
+        SKIP_WITHOUT_LINUX_TOOL("LibreOffice");
         QFETCH(QString, locale);
         QFETCH(QString, decimal);
         TestFixture fx;

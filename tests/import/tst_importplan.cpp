@@ -5,6 +5,7 @@
 #include "Disk.h"
 #include "ExportWindow.h"
 #include "ImportPlan.h"
+#include "LinuxTools.h"
 #include "MessageBox.h"
 #include "RecordFile.h"
 #include "RecordType.h"
@@ -428,6 +429,7 @@ private slots:
 
     void exportSavedAgainBySpreadsheetProgram()
     {
+        SKIP_WITHOUT_LINUX_TOOL("LibreOffice");
         QFETCH(QString, filter);
         QFETCH(QString, extension);
         TestFixture fx;

@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(TestFixture::messages(), QStringList());
         QCOMPARE(window.lblFile->text(),
             QStringLiteral("File: %1  (CSV, separatore punto e virgola, UTF-8)")
-                .arg(fx.file("catalogo.csv")));
+                .arg(QDir::toNativeSeparators(fx.file("catalogo.csv"))));
 
         QCOMPARE(column(window.grdColonne, 1),
             QStringList({"N. inventario", "Titolo", "Autore", "Collocazione", "Note"}));

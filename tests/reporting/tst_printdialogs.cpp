@@ -1,4 +1,5 @@
 #include "Dialogs.h"
+#include "LinuxTools.h"
 #include "ListReport.h"
 #include "Modal.h"
 #include "Printing.h"
@@ -71,6 +72,7 @@ private slots:
     // is the one printed.
     void printToFileIsChosenReadOnly()
     {
+        SKIP_WINDOWS_OWN_DIALOG("The print dialog");
         ModalWatcher watcher([this](QWidget* window) { playQtWindow(window); });
         bool browsed = false;
         Modal::setDriver("dlgFile", [&](QDialog& dialog) {

@@ -3,6 +3,7 @@
 //   crash <folder> <writer> <step> <midway>   runs a writer and ends abruptly at the step given;
 //   hold <archive> <seconds> <computer> <ms>   holds the archive's lock, its file dated that many
 //       seconds away and naming that computer (- for this one), writes a record and lets go.
+#include "ArchiveLock.h"
 #include "ArchiveWriters.h"
 #include "Disk.h"
 #include "ProgramFolder.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QSysInfo>
 #include <QTextStream>
 #include <QThread>
 
@@ -51,7 +51,7 @@ int crash(const QStringList& args)
 int hold(const QStringList& args)
 {
     const QString archive = args.at(0);
-    const QString computer = args.at(2) == QLatin1String("-") ? QSysInfo::machineHostName() : args.at(2);
+    const QString computer = args.at(2) == QLatin1String("-") ? ArchiveLock::thisComputer() : args.at(2);
     QFile lock(archive + QStringLiteral(".lock"));
     if (!lock.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return 1;
@@ -71,7 +71,14 @@ int hold(const QStringList& args)
     loan.Tesserato = QStringLiteral("altro");
     const bool written
         = data.write(encodeRecord(loan)) == RecordLayout<TSchedaPrestito>::size && data.flush();
-    return written && lock.remove() ? 0 : 1;
+    // As QLockFile lets go on Windows: the other copy may be reading the lock at that instant, and
+    // a file open there cannot be removed.
+    bool removed = lock.remove();
+    for (int i = 0; !removed && i < 100; ++i) {
+        QThread::msleep(1);
+        removed = lock.remove();
+    }
+    return written && removed ? 0 : 1;
 }
 
 } // namespace

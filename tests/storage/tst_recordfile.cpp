@@ -8,7 +8,6 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QSet>
-#include <QSysInfo>
 #include <QtTest>
 #include <atomic>
 #include <numeric>
@@ -340,7 +339,7 @@ private slots:
         QVERIFY(ended.waitForFinished());
         const QString lock = fx.file("Libri.pro.lock");
         fx.writeFile("Libri.pro.lock",
-            QByteArray::number(pid) + "\nstorage_worker\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+            QByteArray::number(pid) + "\nstorage_worker\n" + ArchiveLock::thisComputer().toUtf8() + "\n");
         QFile file(lock);
         QVERIFY(file.open(QIODevice::ReadWrite));
         const QDateTime ahead = QDateTime::currentDateTime().addSecs(3600);
@@ -372,7 +371,7 @@ private slots:
         other.start(QStringLiteral(STORAGE_WORKER),
             {"hold", loans.file().path(), QString::number(seconds), computer, "700"});
         QVERIFY(other.waitForReadyRead(20000));
-        QCOMPARE(other.readLine(), QByteArray("held\n"));
+        QCOMPARE(other.readLine().trimmed(), QByteArray("held"));
         QCOMPARE(loans.append(loan(1)), std::optional<qint64>(2));
         QVERIFY(other.waitForFinished());
         QCOMPARE(other.exitCode(), 0);

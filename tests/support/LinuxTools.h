@@ -10,3 +10,11 @@
 #else
 #define SKIP_WITHOUT_LINUX_TOOL(tool)
 #endif
+
+// On Windows Qt shows the system's own print and page setup dialogs, drawn by Windows in its own
+// language, which no test can drive: the checks that play Qt's are skipped there, saying why.
+#ifdef Q_OS_WIN
+#define SKIP_WINDOWS_OWN_DIALOG(dialog) QSKIP(dialog " is drawn by Windows itself, out of reach of a test")
+#else
+#define SKIP_WINDOWS_OWN_DIALOG(dialog)
+#endif
