@@ -106,6 +106,7 @@ private slots:
     // whatever its name, and the archive stays.
     void noPrintIntoTheProgramFolder()
     {
+        SKIP_WINDOWS_OWN_DIALOG("The print dialog");
         ModalWatcher watcher([this](QWidget* window) { playQtWindow(window); });
         Modal::setDriver("dlgStampa", [&](QDialog& dialog) {
             Dialogs::scriptFile(fx->file("Libri.pro"));
@@ -123,6 +124,7 @@ private slots:
     // never Qt's own as it comes; its page setup holds no way to a file.
     void previewPrintsThroughTheProgramsDialog()
     {
+        SKIP_WINDOWS_OWN_DIALOG("The print dialog");
         ModalWatcher watcher([this](QWidget* window) { playQtWindow(window); });
         int printDialogs = 0;
         Modal::setDriver("dlgStampa", [&](QDialog& dialog) {
