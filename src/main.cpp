@@ -8,6 +8,7 @@
 int main(int argc, char* argv[])
 {
     Memory::keepFreedMemory();
+    setItalianLocale();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lettoria"));
     installItalianTranslations(application);
