@@ -13,7 +13,7 @@
 #include "TestFixture.h"
 
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include <QProcess>
 #include <QSet>
 #include <QSysInfo>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 #include <atomic>
 #include <numeric>
 #include <thread>
