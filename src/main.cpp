@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[])
 {
-    Memory::keepFreedMemory();
+    Memory::tune();
     setItalianLocale();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lettoria"));
