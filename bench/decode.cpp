@@ -13,8 +13,8 @@
 
 int main(int argc, char* argv[])
 {
-    // The program's own way with freed memory.
-    Memory::keepFreedMemory();
+    // The program's own memory settings.
+    Memory::tune();
     QCoreApplication application(argc, argv);
     const int books = argc > 1 ? std::atoi(argv[1]) : 50000;
     QTemporaryDir dir;

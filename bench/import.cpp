@@ -37,7 +37,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 int main(int argc, char* argv[])
 {
-    Memory::keepFreedMemory();
+    Memory::tune();
     QCoreApplication application(argc, argv);
     const int books = argc > 1 ? std::atoi(argv[1]) : 50000;
     QTemporaryDir dir;

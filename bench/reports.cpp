@@ -19,8 +19,8 @@
 
 int main(int argc, char* argv[])
 {
-    // The program's own way with freed memory.
-    Memory::keepFreedMemory();
+    // The program's own memory settings.
+    Memory::tune();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const int books = argc > 1 ? std::atoi(argv[1]) : 50000;

@@ -200,8 +200,8 @@ bool benchmark(int books)
 
 int main(int argc, char* argv[])
 {
-    // The program's own way with freed memory, which the searches rely on.
-    Memory::keepFreedMemory();
+    // The program's own memory settings, which the searches rely on.
+    Memory::tune();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     printCommand(argc, argv);

@@ -3,10 +3,6 @@
 # and the shipped files are replaced; the archives beside them are never touched, and a password
 # file already there is kept, since the librarian may have changed the password.
 
-# Where the guide and the default password file come from: this build's program folder, or, for a
-# Windows build, the program folder of a Linux build.
-set(LETTORIA_SHIPPED_DIR ${LETTORIA_DIR} CACHE PATH "Folder holding Guida.pdf and unins000.dll")
-
 install(TARGETS Lettoria RUNTIME DESTINATION .)
 install(FILES ${LETTORIA_SHIPPED_DIR}/Guida.pdf DESTINATION .)
 install(CODE "

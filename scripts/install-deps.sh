@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ ninja-build ccache
+    cmake g++ ninja-build ccache clang-format
     qt6-base-dev qt6-qpa-plugins libgl-dev qt6-translations-l10n
     fonts-liberation fonts-dejavu-core
     poppler-utils libreoffice-calc-nogui

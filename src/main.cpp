@@ -7,7 +7,8 @@
 
 int main(int argc, char* argv[])
 {
-    Memory::keepFreedMemory();
+    Memory::tune();
+    setItalianLocale();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lettoria"));
     installItalianTranslations(application);

@@ -3,21 +3,23 @@
 // numbered in its footer. The pictures are taken from the real windows over a few sample records,
 // so they never go out of date.
 
-#include "CardScreen.h"
+#include "CatalogueScreen.h"
 #include "ExportWindow.h"
 #include "Generator.h"
 #include "HelpTopic.h"
 #include "ImportWindow.h"
-#include "LoanDesk.h"
+#include "Language.h"
 #include "MessageBox.h"
 #include "Modal.h"
 #include "ProgramFolder.h"
 #include "Screens.h"
+#include "TfrmAnagrafica.h"
 #include "TfrmAvvio.h"
 #include "TfrmMenuCatalogo.h"
 #include "TfrmMenuPrestiti.h"
 #include "TfrmMenuRiepilogoPrestiti.h"
 #include "TfrmPassword.h"
+#include "TfrmPrestiti.h"
 #include "TfrmRiepilogoPrestiti.h"
 #include "TfrmStatistiche.h"
 #include "TfrmTessera.h"
@@ -102,16 +104,16 @@ QHash<QString, QImage> screenPictures()
     Modal::startTesting();
     {
         Screens screens;
-        pictures.insert(QStringLiteral("primi_passi"), picture(screens.frmPassword()));
-        pictures.insert(QStringLiteral("avvio"), picture(screens.frmAvvio()));
-        pictures.insert(QStringLiteral("anagrafica"), picture(screens.frmAnagrafica()));
-        pictures.insert(QStringLiteral("tessere"), picture(screens.frmTessera()));
-        pictures.insert(QStringLiteral("libri"), picture(screens.frmLibri()));
-        pictures.insert(QStringLiteral("dvd"), picture(screens.frmDVD()));
-        pictures.insert(QStringLiteral("prestiti"), picture(screens.frmMenuPrestiti()));
-        pictures.insert(QStringLiteral("registrazione"), picture(screens.frmPrestiti()));
-        pictures.insert(QStringLiteral("statistiche"), picture(screens.frmStatistiche()));
-        pictures.insert(QStringLiteral("consultazione"), picture(screens.frmMenuCatalogo()));
+        pictures.insert(QStringLiteral("primi_passi"), picture(screens.window<TfrmPassword>()));
+        pictures.insert(QStringLiteral("avvio"), picture(screens.window<TfrmAvvio>()));
+        pictures.insert(QStringLiteral("anagrafica"), picture(screens.window<TfrmAnagrafica>()));
+        pictures.insert(QStringLiteral("tessere"), picture(screens.window<TfrmTessera>()));
+        pictures.insert(QStringLiteral("libri"), picture(screens.window<TfrmLibri>()));
+        pictures.insert(QStringLiteral("dvd"), picture(screens.window<TfrmDVD>()));
+        pictures.insert(QStringLiteral("prestiti"), picture(screens.window<TfrmMenuPrestiti>()));
+        pictures.insert(QStringLiteral("registrazione"), picture(screens.window<TfrmPrestiti>()));
+        pictures.insert(QStringLiteral("statistiche"), picture(screens.window<TfrmStatistiche>()));
+        pictures.insert(QStringLiteral("consultazione"), picture(screens.window<TfrmMenuCatalogo>()));
         const QString loans = ProgramFolder::file(QString::number(year) + QStringLiteral(".bib"));
         TfrmRiepilogoPrestiti summary(loans, QString(), QDate(year, 1, 1), QDate(year, 12, 31), nullptr);
         pictures.insert(QStringLiteral("riepilogo"), picture(&summary));
@@ -201,6 +203,8 @@ QList<int> chapterPages(QTextDocument& document)
 
 int main(int argc, char* argv[])
 {
+    // The screens' pictures as the program shows them.
+    setItalianLocale();
     QApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "uso: makeguide <Guida.pdf>\n");

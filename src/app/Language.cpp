@@ -79,6 +79,11 @@ private:
 
 } // namespace
 
+void setItalianLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+}
+
 bool installItalianTranslations(QCoreApplication& application)
 {
     auto* qt = new QTranslator(&application);

@@ -1,198 +1,155 @@
 #include "Screens.h"
 
 #include "CatalogueScreen.h"
-#include "Clock.h"
 #include "TfrmAnagrafica.h"
+#include "TfrmAvvio.h"
+#include "TfrmCambiaPassword.h"
 #include "TfrmMenuCatalogo.h"
 #include "TfrmMenuPrestiti.h"
 #include "TfrmMenuRiepilogoPrestiti.h"
-#include "TfrmStatistiche.h"
+#include "TfrmPassword.h"
 #include "TfrmPrestiti.h"
 #include "TfrmRestituzioni.h"
+#include "TfrmStatistiche.h"
 #include "TfrmTessera.h"
-#include "TfrmAvvio.h"
-#include "TfrmCambiaPassword.h"
-#include "TfrmPassword.h"
 #include "VisitorMode.h"
 
 #include <QApplication>
 #include <QWindow>
 
 Screens::Screens()
-    : m_password(new TfrmPassword)
-    , m_menu(new TfrmAvvio)
-    , m_changePassword(new TfrmCambiaPassword)
 {
-    connect(m_password, &TfrmPassword::accepted, this, [this] {
-        m_menu->showMaximized();
-        m_password->hide();
+    auto* password = window<TfrmPassword>();
+    auto* menu = window<TfrmAvvio>();
+    auto* changePassword = window<TfrmCambiaPassword>();
+    connect(password, &TfrmPassword::accepted, this, [password, menu] {
+        menu->showMaximized();
+        password->hide();
     });
-    connect(m_password, &TfrmPassword::changeRequested, this,
-        [this] { showInstead(m_changePassword, m_password); });
-    connect(m_password, &TfrmPassword::exitRequested, this, &Screens::endProgram);
-    connect(m_changePassword, &TfrmCambiaPassword::closed, this, [this] {
-        showInstead(m_password, m_changePassword);
-        m_password->resetField();
+    connect(password, &TfrmPassword::changeRequested, this,
+        [this, password, changePassword] { showInstead(changePassword, password); });
+    connect(password, &TfrmPassword::exitRequested, this, &Screens::endProgram);
+    connect(changePassword, &TfrmCambiaPassword::closed, this, [this, password, changePassword] {
+        showInstead(password, changePassword);
+        password->resetField();
     });
-    connect(m_menu, &TfrmAvvio::quitRequested, this, &Screens::endProgram);
-    connect(m_menu, &TfrmAvvio::areaChosen, this, [this](TfrmAvvio::Area area) { openArea(int(area)); });
+    connect(menu, &TfrmAvvio::quitRequested, this, &Screens::endProgram);
+    connect(menu, &TfrmAvvio::areaChosen, this, [this](TfrmAvvio::Area area) { openArea(int(area)); });
 }
 
+// The last built goes first.
 Screens::~Screens()
 {
-    delete m_consultDvds;
-    delete m_consultBooks;
-    delete m_catalogueMenu;
-    delete m_statistics;
-    delete m_summaryMenu;
-    delete m_returns;
-    delete m_lending;
-    delete m_loanMenu;
-    delete m_dvds;
-    delete m_books;
-    delete m_members;
-    delete m_cards;
-    delete m_changePassword;
-    delete m_menu;
-    delete m_password;
+    while (!m_windows.empty())
+        m_windows.pop_back();
 }
 
-template <class Screen> Screen* Screens::adopt(Screen* screen)
+QWidget* Screens::window(const std::type_info& type)
 {
-    connect(screen, &Screen::closed, this, [this, screen] { showInstead(m_menu, screen); });
+    for (const auto& window : m_windows) {
+        if (typeid(*window) == type)
+            return window.get();
+    }
+    QWidget* built = build(type);
+    Q_ASSERT(built);
+    m_windows.emplace_back(built);
+    return built;
+}
+
+QWidget* Screens::build(const std::type_info& type)
+{
+    if (type == typeid(TfrmPassword))
+        return new TfrmPassword;
+    if (type == typeid(TfrmAvvio))
+        return new TfrmAvvio;
+    if (type == typeid(TfrmCambiaPassword))
+        return new TfrmCambiaPassword;
+    if (type == typeid(TfrmAnagrafica))
+        return backToMenu(new TfrmAnagrafica);
+    if (type == typeid(TfrmTessera))
+        return backToMenu(new TfrmTessera);
+    if (type == typeid(TfrmLibri))
+        return backToMenu(new TfrmLibri);
+    if (type == typeid(TfrmDVD))
+        return backToMenu(new TfrmDVD);
+    if (type == typeid(TfrmMenuPrestiti)) {
+        auto* loanMenu = new TfrmMenuPrestiti;
+        connect(loanMenu, &TfrmMenuPrestiti::closed, this, &Screens::loanMenuClosed);
+        return loanMenu;
+    }
+    if (type == typeid(TfrmPrestiti))
+        return backToMenu(new TfrmPrestiti);
+    if (type == typeid(TfrmRestituzioni))
+        return backToMenu(new TfrmRestituzioni);
+    if (type == typeid(TfrmMenuRiepilogoPrestiti))
+        return backToMenu(new TfrmMenuRiepilogoPrestiti);
+    if (type == typeid(TfrmStatistiche))
+        return backToMenu(new TfrmStatistiche);
+    if (type == typeid(TfrmMenuCatalogo)) {
+        auto* catalogueMenu = new TfrmMenuCatalogo;
+        connect(catalogueMenu, &TfrmMenuCatalogo::catalogueChosen, this,
+            [this, catalogueMenu](const QString& choice) {
+                openWork(choice == QLatin1String("libri") ? static_cast<QWidget*>(window<TfrmConsultaLibri>())
+                                                          : window<TfrmConsultaDVD>());
+                catalogueMenu->hide();
+            });
+        connect(catalogueMenu, &TfrmMenuCatalogo::programEndRequested, this, &Screens::endProgram);
+        return catalogueMenu;
+    }
+    if (type == typeid(TfrmConsultaLibri))
+        return backToCatalogueMenu(new TfrmConsultaLibri);
+    if (type == typeid(TfrmConsultaDVD))
+        return backToCatalogueMenu(new TfrmConsultaDVD);
+    return nullptr;
+}
+
+template <class Screen> Screen* Screens::backToMenu(Screen* screen)
+{
+    connect(screen, &Screen::closed, this, [this, screen] { showInstead(window<TfrmAvvio>(), screen); });
     return screen;
 }
 
-CardScreen* Screens::frmAnagrafica()
-{
-    if (!m_members)
-        m_members = adopt<CardScreen>(new TfrmAnagrafica);
-    return m_members;
-}
-
-TfrmTessera* Screens::frmTessera()
-{
-    if (!m_cards)
-        m_cards = adopt<TfrmTessera>(new TfrmTessera);
-    return m_cards;
-}
-
-CardScreen* Screens::frmLibri()
-{
-    if (!m_books)
-        m_books = adopt<CardScreen>(new TfrmLibri);
-    return m_books;
-}
-
-CardScreen* Screens::frmDVD()
-{
-    if (!m_dvds)
-        m_dvds = adopt<CardScreen>(new TfrmDVD);
-    return m_dvds;
-}
-
-TfrmMenuPrestiti* Screens::frmMenuPrestiti()
-{
-    if (m_loanMenu)
-        return m_loanMenu;
-    m_loanMenu = new TfrmMenuPrestiti;
-    connect(m_loanMenu, &TfrmMenuPrestiti::closed, this, [this](const QString& choice) {
-        if (choice == QLatin1String("prestiti")) {
-            frmPrestiti()->setWindowTitle(
-                QStringLiteral(" Lettoria 3.0 - Prestiti Libri e DVD anno ") + QString::number(Clock::today().year()));
-            openWork(frmPrestiti());
-        } else if (choice == QLatin1String("statistiche")) {
-            openWork(frmStatistiche());
-        } else if (choice == QLatin1String("storico")) {
-            showInstead(frmMenuRiepilogoPrestiti(), m_loanMenu);
-        } else if (choice == QLatin1String("restituzioni")) {
-            frmRestituzioni()->setWindowTitle(QStringLiteral(" Lettoria 3.0 - Restituzioni Libri e DVD"));
-            openWork(frmRestituzioni());
-        } else {
-            showInstead(m_menu, m_loanMenu);
-        }
-        m_loanMenu->hide();
-    });
-    return m_loanMenu;
-}
-
-TfrmMenuRiepilogoPrestiti* Screens::frmMenuRiepilogoPrestiti()
-{
-    if (!m_summaryMenu)
-        m_summaryMenu = adopt<TfrmMenuRiepilogoPrestiti>(new TfrmMenuRiepilogoPrestiti);
-    return m_summaryMenu;
-}
-
-TfrmMenuCatalogo* Screens::frmMenuCatalogo()
-{
-    if (m_catalogueMenu)
-        return m_catalogueMenu;
-    m_catalogueMenu = new TfrmMenuCatalogo;
-    connect(m_catalogueMenu, &TfrmMenuCatalogo::catalogueChosen, this, [this](const QString& choice) {
-        openWork(choice == QLatin1String("libri") ? frmConsultaLibri() : frmConsultaDVD());
-        m_catalogueMenu->hide();
-    });
-    connect(m_catalogueMenu, &TfrmMenuCatalogo::programEndRequested, this, &Screens::endProgram);
-    return m_catalogueMenu;
-}
-
 // The consultation screens close back to the consultation menu, never to the main menu.
-CardScreen* Screens::frmConsultaLibri()
+template <class Screen> Screen* Screens::backToCatalogueMenu(Screen* screen)
 {
-    if (!m_consultBooks) {
-        m_consultBooks = new TfrmConsultaLibri;
-        connect(m_consultBooks, &CardScreen::closed, this, [this] { showMaximizedInstead(frmMenuCatalogo(), m_consultBooks); });
-    }
-    return m_consultBooks;
+    connect(screen, &Screen::closed, this,
+        [this, screen] { showMaximizedInstead(window<TfrmMenuCatalogo>(), screen); });
+    return screen;
 }
 
-CardScreen* Screens::frmConsultaDVD()
+void Screens::loanMenuClosed(const QString& choice)
 {
-    if (!m_consultDvds) {
-        m_consultDvds = new TfrmConsultaDVD;
-        connect(m_consultDvds, &CardScreen::closed, this, [this] { showMaximizedInstead(frmMenuCatalogo(), m_consultDvds); });
-    }
-    return m_consultDvds;
-}
-
-TfrmStatistiche* Screens::frmStatistiche()
-{
-    if (!m_statistics)
-        m_statistics = adopt<TfrmStatistiche>(new TfrmStatistiche);
-    return m_statistics;
-}
-
-LoanDesk* Screens::frmPrestiti()
-{
-    if (!m_lending)
-        m_lending = adopt<LoanDesk>(new TfrmPrestiti);
-    return m_lending;
-}
-
-LoanDesk* Screens::frmRestituzioni()
-{
-    if (!m_returns)
-        m_returns = adopt<LoanDesk>(new TfrmRestituzioni);
-    return m_returns;
+    auto* loanMenu = window<TfrmMenuPrestiti>();
+    if (choice == QLatin1String("prestiti"))
+        openWork(window<TfrmPrestiti>());
+    else if (choice == QLatin1String("statistiche"))
+        openWork(window<TfrmStatistiche>());
+    else if (choice == QLatin1String("storico"))
+        showInstead(window<TfrmMenuRiepilogoPrestiti>(), loanMenu);
+    else if (choice == QLatin1String("restituzioni"))
+        openWork(window<TfrmRestituzioni>());
+    else
+        showInstead(window<TfrmAvvio>(), loanMenu);
+    loanMenu->hide();
 }
 
 void Screens::openArea(int area)
 {
     switch (TfrmAvvio::Area(area)) {
     case TfrmAvvio::Area::Anagrafica:
-        openWork(frmAnagrafica());
+        openWork(window<TfrmAnagrafica>());
         break;
     case TfrmAvvio::Area::Tessere:
-        openWork(frmTessera());
+        openWork(window<TfrmTessera>());
         break;
     case TfrmAvvio::Area::Libri:
-        openWork(frmLibri());
+        openWork(window<TfrmLibri>());
         break;
     case TfrmAvvio::Area::DVD:
-        openWork(frmDVD());
+        openWork(window<TfrmDVD>());
         break;
     case TfrmAvvio::Area::Prestiti:
-        showInstead(frmMenuPrestiti(), m_menu);
+        showInstead(window<TfrmMenuPrestiti>(), window<TfrmAvvio>());
         break;
     case TfrmAvvio::Area::Catalogo:
         openConsultation();
@@ -207,12 +164,12 @@ void Screens::openWork(QWidget* screen)
     screen->showMaximized();
     screen->raise();
     screen->activateWindow();
-    m_menu->hide();
+    window<TfrmAvvio>()->hide();
 }
 
 void Screens::start()
 {
-    m_password->show();
+    window<TfrmPassword>()->show();
 }
 
 void Screens::showMaximizedInstead(QWidget* shown, QWidget* hidden)
@@ -236,8 +193,14 @@ namespace {
 // Without a native window there is nothing another program could map on the screen.
 void dropNativeWindow(QWidget* window)
 {
-    if (window && window->windowHandle())
+    if (window->windowHandle())
         window->windowHandle()->destroy();
+}
+
+bool isConsultation(const QWidget* window)
+{
+    return typeid(*window) == typeid(TfrmMenuCatalogo) || typeid(*window) == typeid(TfrmConsultaLibri)
+        || typeid(*window) == typeid(TfrmConsultaDVD);
 }
 
 } // namespace
@@ -248,7 +211,7 @@ void Screens::openConsultation()
 {
     VisitorMode::start();
     qApp->installEventFilter(this);
-    showMaximizedInstead(frmMenuCatalogo(), m_menu);
+    showMaximizedInstead(window<TfrmMenuCatalogo>(), window<TfrmAvvio>());
     for (QWidget* window : managementWindows())
         dropNativeWindow(window);
 }
@@ -272,17 +235,18 @@ bool Screens::eventFilter(QObject* watched, QEvent* event)
 
 QList<QWidget*> Screens::managementWindows() const
 {
-    return {m_password, m_changePassword, m_menu, m_members, m_cards, m_books, m_dvds, m_loanMenu, m_lending,
-        m_returns, m_summaryMenu, m_statistics};
+    QList<QWidget*> windows;
+    for (const auto& window : m_windows) {
+        if (!isConsultation(window.get()))
+            windows << window.get();
+    }
+    return windows;
 }
 
 void Screens::endProgram()
 {
-    const QList<QWidget*> consultation = {m_catalogueMenu, m_consultBooks, m_consultDvds};
-    for (QWidget* window : managementWindows() + consultation) {
-        if (window)
-            window->hide();
-    }
+    for (const auto& window : m_windows)
+        window->hide();
     emit programEnded();
     QCoreApplication::quit();
 }

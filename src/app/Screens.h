@@ -2,18 +2,11 @@
 
 #include <QList>
 #include <QObject>
+#include <memory>
+#include <typeinfo>
+#include <vector>
 
-class CardScreen;
-class LoanDesk;
-class TfrmMenuPrestiti;
-class TfrmMenuRiepilogoPrestiti;
-class TfrmStatistiche;
-class TfrmMenuCatalogo;
-class TfrmTessera;
 class QWidget;
-class TfrmAvvio;
-class TfrmCambiaPassword;
-class TfrmPassword;
 
 // Owns the persistent windows and moves the user between them: show one, hide the other. The
 // windows know nothing of each other; every hand-over is connected here.
@@ -26,22 +19,10 @@ public:
     // Shows the password window, the only one visible at start.
     void start();
 
-    TfrmPassword* frmPassword() const { return m_password; }
-    TfrmCambiaPassword* frmCambiaPassword() const { return m_changePassword; }
-    TfrmAvvio* frmAvvio() const { return m_menu; }
-    // The work screens, built the first time they are opened and kept from then on.
-    CardScreen* frmAnagrafica();
-    TfrmTessera* frmTessera();
-    CardScreen* frmLibri();
-    CardScreen* frmDVD();
-    TfrmMenuPrestiti* frmMenuPrestiti();
-    LoanDesk* frmPrestiti();
-    LoanDesk* frmRestituzioni();
-    TfrmMenuRiepilogoPrestiti* frmMenuRiepilogoPrestiti();
-    TfrmStatistiche* frmStatistiche();
-    TfrmMenuCatalogo* frmMenuCatalogo();
-    CardScreen* frmConsultaLibri();
-    CardScreen* frmConsultaDVD();
+    // The persistent window of that class: TfrmPassword, TfrmLibri, TfrmPrestiti... The password
+    // windows and the main menu exist from the start; the work screens are built the first time
+    // they are opened and kept from then on.
+    template <class Window> Window* window() { return static_cast<Window*>(window(typeid(Window))); }
 
 signals:
     void programEnded();
@@ -50,30 +31,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* window(const std::type_info& type);
+    // The one list of the persistent windows: builds the window of that class and connects where
+    // it leads.
+    QWidget* build(const std::type_info& type);
+    // Connects a work screen's closing back to the main menu.
+    template <class Screen> Screen* backToMenu(Screen* screen);
+    template <class Screen> Screen* backToCatalogueMenu(Screen* screen);
     void openConsultation();
-    // Every persistent window but the consultation's (null while not built yet).
+    // Every persistent window built so far but the consultation's.
     QList<QWidget*> managementWindows() const;
     void showInstead(QWidget* shown, QWidget* hidden);
     void showMaximizedInstead(QWidget* shown, QWidget* hidden);
     void endProgram();
     void openArea(int area);
     void openWork(QWidget* screen);
-    // Connects a work screen's closing back to the main menu.
-    template <class Screen> Screen* adopt(Screen* screen);
+    void loanMenuClosed(const QString& choice);
 
-    TfrmPassword* m_password;
-    TfrmAvvio* m_menu;
-    TfrmCambiaPassword* m_changePassword;
-    CardScreen* m_members = nullptr;
-    TfrmTessera* m_cards = nullptr;
-    CardScreen* m_books = nullptr;
-    CardScreen* m_dvds = nullptr;
-    TfrmMenuPrestiti* m_loanMenu = nullptr;
-    LoanDesk* m_lending = nullptr;
-    LoanDesk* m_returns = nullptr;
-    TfrmMenuRiepilogoPrestiti* m_summaryMenu = nullptr;
-    TfrmStatistiche* m_statistics = nullptr;
-    TfrmMenuCatalogo* m_catalogueMenu = nullptr;
-    CardScreen* m_consultBooks = nullptr;
-    CardScreen* m_consultDvds = nullptr;
+    // In the order built.
+    std::vector<std::unique_ptr<QWidget>> m_windows;
 };

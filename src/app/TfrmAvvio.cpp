@@ -14,7 +14,6 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -64,8 +63,6 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAvvio"));
     setWindowTitle(kCaption);
-    // Dates and numbers read and written the Italian way, whatever the system says.
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panMenu"));

@@ -1,6 +1,7 @@
 #include "CardScreen.h"
 
 #include "BarButton.h"
+#include "CardMessages.h"
 #include "CardRules.h"
 #include "DigitsOnly.h"
 #include "EnterKey.h"
@@ -161,11 +162,11 @@ void CardScreen::build()
         });
     }
     if (cmdSalva)
-        connect(cmdSalva, &QToolButton::clicked, this, [this] { m_card.save(); });
-    connect(cmdPrimo, &QToolButton::clicked, this, [this] { m_card.first(); });
-    connect(cmdIndietro, &QToolButton::clicked, this, [this] { m_card.previous(); });
-    connect(cmdAvanti, &QToolButton::clicked, this, [this] { m_card.next(); });
-    connect(cmdUltimo, &QToolButton::clicked, this, [this] { m_card.last(); });
+        connect(cmdSalva, &QToolButton::clicked, this, [this] { tellCardOutcome(this, m_card.save()); });
+    connect(cmdPrimo, &QToolButton::clicked, this, [this] { tellCardOutcome(this, m_card.first()); });
+    connect(cmdIndietro, &QToolButton::clicked, this, [this] { tellCardOutcome(this, m_card.previous()); });
+    connect(cmdAvanti, &QToolButton::clicked, this, [this] { tellCardOutcome(this, m_card.next()); });
+    connect(cmdUltimo, &QToolButton::clicked, this, [this] { tellCardOutcome(this, m_card.last()); });
     connect(cmdTrova, &QToolButton::clicked, this, [this] { openSearch(*m_form.findTable); });
     if (cmdGuida)
         connect(cmdGuida, &QToolButton::clicked, this, [this] { TfrmGuida::showTopic(this, m_form.helpTopic); });

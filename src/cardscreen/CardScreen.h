@@ -52,7 +52,6 @@ public:
     QToolButton* cmdEsci;
 
     // The card protocol's view of this screen.
-    QWidget* cardWindow() override { return this; }
     QString position() const override;
     void setPosition(const QString& position) override;
     void showRecord(const QByteArray& record) override;

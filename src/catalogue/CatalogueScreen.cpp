@@ -1,9 +1,10 @@
 #include "CatalogueScreen.h"
 
+#include "CardMessages.h"
 #include "CodeValidation.h"
 #include "MessageBox.h"
-#include "RecordType.h"
 #include "Modal.h"
+#include "RecordType.h"
 #include "SheetPrint.h"
 #include "ShortString.h"
 #include "TMisc.h"
@@ -60,7 +61,8 @@ CatalogueScreen::CatalogueScreen(const CatalogueTable& table, QWidget* parent)
     if (cmdFile)
         connect(cmdFile, &QToolButton::clicked, this, [this] { openAttachments(m_form.marker); });
     if (cmdDuplica)
-        connect(cmdDuplica, &QToolButton::clicked, this, [this] { m_card.duplicate(); });
+        connect(
+            cmdDuplica, &QToolButton::clicked, this, [this] { tellCardOutcome(this, m_card.duplicate()); });
     if (cmdEsporta)
         connect(cmdEsporta, &QToolButton::clicked, this, [this] { m_table.exportArchive(this); });
     if (cmdImporta)

@@ -3,7 +3,7 @@
 #include "EnterKey.h"
 #include "LineBuilder.h"
 #include "MessageBox.h"
-#include "RecordCard.h"
+#include "Messages.h"
 #include "RecordType.h"
 #include "ResultList.h"
 #include "Rules.h"
@@ -160,14 +160,4 @@ void CodeValidation::done(int result)
 {
     lstRecords->clear();
     QDialog::done(result);
-}
-
-TfrmConvalida::TfrmConvalida(const QString& code, QWidget* parent)
-    : CodeValidation(bookValidation(), code, parent)
-{
-}
-
-TfrmConvalidaDVD::TfrmConvalidaDVD(const QString& code, QWidget* parent)
-    : CodeValidation(dvdValidation(), code, parent)
-{
 }

@@ -51,15 +51,3 @@ private:
 
     const ValidationTable& m_table;
 };
-
-class TfrmConvalida : public CodeValidation {
-    Q_OBJECT
-public:
-    TfrmConvalida(const QString& code, QWidget* parent);
-};
-
-class TfrmConvalidaDVD : public CodeValidation {
-    Q_OBJECT
-public:
-    TfrmConvalidaDVD(const QString& code, QWidget* parent);
-};

@@ -1,41 +1,10 @@
 #include "LineStore.h"
 
 #include "LineBuilder.h"
+#include "Memory.h"
 #include "Windows1252.h"
 
 #include <algorithm>
-
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
-namespace {
-
-// The lines of a large list are tens of MiB of fresh memory, and the first touch of each 4 KiB
-// page costs the system a fault. Past a few MiB the block is asked to be kept in 2 MiB pages,
-// where the system allows it: on the build machine the first touch of 64 MiB took 157 ms in small
-// pages and 3.5 ms in large ones. Qt has nothing for this; elsewhere it is left to the system.
-constexpr qsizetype kLargePages = qsizetype(4) << 20;
-
-void preferLargePages(char* block, qsizetype size)
-{
-#ifdef Q_OS_LINUX
-    if (size < kLargePages)
-        return;
-    const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr begin = (quintptr(block) + page - 1) & ~(page - 1);
-    const quintptr end = quintptr(block + size) & ~(page - 1);
-    // Only advice: where it is refused, the pages are small and the lines the same.
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), size_t(end - begin), MADV_HUGEPAGE);
-#else
-    Q_UNUSED(block);
-    Q_UNUSED(size);
-#endif
-}
-
-} // namespace
 
 LineStore::LineStore(const QStringList& lines)
 {
@@ -111,7 +80,7 @@ void LineStore::grow(qsizetype capacity)
     // copy too goes into large pages.
     QByteArray bigger;
     bigger.reserve(capacity);
-    preferLargePages(bigger.data(), bigger.capacity());
+    Memory::preferLargePages(bigger.data(), bigger.capacity());
     bigger.append(m_bytes);
     m_bytes.swap(bigger);
 }

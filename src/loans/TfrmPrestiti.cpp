@@ -7,8 +7,8 @@
 #include "ListLines.h"
 #include "LoanRegister.h"
 #include "MessageBox.h"
+#include "Messages.h"
 #include "Modal.h"
-#include "RecordCard.h"
 #include "ResultList.h"
 #include "SearchTable.h"
 #include "SearchWindow.h"
@@ -27,6 +27,7 @@
 
 namespace {
 
+const QString kCaption = QStringLiteral(" Lettoria 3.0 - Prestiti Libri e DVD anno ");
 const QString kInformation = QStringLiteral("Servirsi di questo ambiente per registrare i prestiti dei libri e DVD.");
 const QString kReady = QStringLiteral("Pronto per registrare un nuovo prestito...");
 const QString kSteps = QStringLiteral(
@@ -50,7 +51,6 @@ TfrmPrestiti::TfrmPrestiti(QWidget* parent)
     : LoanDesk(QStringLiteral("frmPrestiti"), kInformation, kReady, QStringLiteral("reg_prestiti"), membersTable(),
           parent)
 {
-    setWindowTitle(QStringLiteral(" Lettoria 3.0 - Prestiti Libri e DVD"));
     lblCampo010->setText(kSteps);
     heaLibro->setText(QStringLiteral("LIBRO O DVD DA PRESTARE"));
     btnDataSca = pushButton(QStringLiteral("btnDataSca"), QStringLiteral("Importa &data"), nullptr, QSize(140, 32));
@@ -108,6 +108,8 @@ TfrmPrestiti::TfrmPrestiti(QWidget* parent)
 
 void TfrmPrestiti::showEvent(QShowEvent* event)
 {
+    // The year of the register the loans go into, the year of today.
+    setWindowTitle(kCaption + QString::number(Clock::today().year()));
     LoanDesk::showEvent(event);
     if (!event->spontaneous())
         btnImporta->setFocus();

@@ -3,6 +3,7 @@
 #include "Artwork.h"
 #include "BarButton.h"
 #include "CardDialogs.h"
+#include "CardMessages.h"
 #include "ClickableLabel.h"
 #include "Dialogs.h"
 #include "FieldText.h"
@@ -203,10 +204,10 @@ TfrmTessera::TfrmTessera(QWidget* parent)
 
     connect(cmdNuovo, &QToolButton::clicked, this, [this] { m_card.newCard(); });
     connect(cmdTrova, &QToolButton::clicked, this, &TfrmTessera::cmdTrovaClick);
-    connect(cmdPrimo, &QToolButton::clicked, this, [this] { m_card.first(); });
-    connect(cmdIndietro, &QToolButton::clicked, this, [this] { m_card.previous(); });
-    connect(cmdAvanti, &QToolButton::clicked, this, [this] { m_card.next(); });
-    connect(cmdUltimo, &QToolButton::clicked, this, [this] { m_card.last(); });
+    connect(cmdPrimo, &QToolButton::clicked, this, [this] { tellCardOutcome(this, m_card.first()); });
+    connect(cmdIndietro, &QToolButton::clicked, this, [this] { tellCardOutcome(this, m_card.previous()); });
+    connect(cmdAvanti, &QToolButton::clicked, this, [this] { tellCardOutcome(this, m_card.next()); });
+    connect(cmdUltimo, &QToolButton::clicked, this, [this] { tellCardOutcome(this, m_card.last()); });
     connect(cmdStampa, &QToolButton::clicked, this, [this] {
         TfrmStampaTessera window(content(), this);
         Modal::exec(window);
@@ -455,7 +456,7 @@ void TfrmTessera::editLibrary()
 
 void TfrmTessera::cmdTrovaClick()
 {
-    TfrmTrovaAnagrafica window(this);
+    SearchWindow window(membersTable(), this);
     window.lblMemory->setText(QStringLiteral("tessera"));
     connect(&window, &SearchWindow::recordChosen, this, [this](qint64 position, const QHash<QString, QString>& values) {
         showMember(values);

@@ -52,7 +52,6 @@ public:
     const QImage& logo() const { return m_logo; }
 
     // The browsing protocol's view of this screen; it has no save.
-    QWidget* cardWindow() override { return this; }
     QString position() const override;
     void setPosition(const QString& position) override;
     void showRecord(const QByteArray& record) override;

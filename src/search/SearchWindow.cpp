@@ -7,7 +7,7 @@
 #include "ListFinder.h"
 #include "ListReport.h"
 #include "MessageBox.h"
-#include "RecordCard.h"
+#include "Messages.h"
 #include "ResultList.h"
 #include "WindowFlags.h"
 #include "WindowParts.h"
@@ -206,39 +206,4 @@ void SearchWindow::done(int result)
     lstRecords->clear();
     lblAttendere->hide();
     QDialog::done(result);
-}
-
-TfrmTrovaLibri::TfrmTrovaLibri(QWidget* parent)
-    : SearchWindow(booksTable(), parent)
-{
-}
-
-TfrmTrovaDisponibili::TfrmTrovaDisponibili(QWidget* parent)
-    : SearchWindow(availableBooksTable(), parent)
-{
-}
-
-TfrmTrovaDVD::TfrmTrovaDVD(QWidget* parent)
-    : SearchWindow(dvdsTable(), parent)
-{
-}
-
-TfrmTrovaDisponibiliDVD::TfrmTrovaDisponibiliDVD(QWidget* parent)
-    : SearchWindow(availableDvdsTable(), parent)
-{
-}
-
-TfrmTrovaAnagrafica::TfrmTrovaAnagrafica(QWidget* parent)
-    : SearchWindow(membersTable(), parent)
-{
-}
-
-TfrmTrovaPrestitiLibri::TfrmTrovaPrestitiLibri(QWidget* parent)
-    : SearchWindow(loanBooksTable(), parent)
-{
-}
-
-TfrmTrovaPrestitiDVD::TfrmTrovaPrestitiDVD(QWidget* parent)
-    : SearchWindow(loanDvdsTable(), parent)
-{
 }

@@ -24,8 +24,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 // The program worked as a librarian with one hand on a book does: every step is a key pressed
 // where the focus stands; no mouse event, no click called, no signal sent by the test.

@@ -1,18 +1,20 @@
 #include "Artwork.h"
-#include "CardScreen.h"
-#include "LoanDesk.h"
+#include "CatalogueScreen.h"
 #include "Look.h"
 #include "MessageBox.h"
 #include "Modal.h"
 #include "ProgramStyle.h"
 #include "Screens.h"
 #include "TestFixture.h"
+#include "TfrmAnagrafica.h"
 #include "TfrmAvvio.h"
 #include "TfrmCambiaPassword.h"
 #include "TfrmMenuCatalogo.h"
 #include "TfrmMenuPrestiti.h"
 #include "TfrmMenuRiepilogoPrestiti.h"
 #include "TfrmPassword.h"
+#include "TfrmPrestiti.h"
+#include "TfrmRestituzioni.h"
 #include "TfrmStatistiche.h"
 #include "TfrmTessera.h"
 #include "UserPlay.h"
@@ -22,8 +24,8 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
-#include <QtTest>
 
 namespace {
 
@@ -78,18 +80,20 @@ private slots:
                 picture(icon, size), picture(QPixmap(QStringLiteral(":/icons/lettoria-%1.png").arg(size))));
         }
         Screens screens;
-        const QList<QWidget*> windows = {screens.frmPassword(), screens.frmAvvio(),
-            screens.frmCambiaPassword(), screens.frmAnagrafica(), screens.frmTessera(), screens.frmLibri(),
-            screens.frmDVD(), screens.frmMenuPrestiti(), screens.frmPrestiti(), screens.frmRestituzioni(),
-            screens.frmMenuRiepilogoPrestiti(), screens.frmStatistiche(), screens.frmMenuCatalogo(),
-            screens.frmConsultaLibri(), screens.frmConsultaDVD()};
+        const QList<QWidget*> windows = {screens.window<TfrmPassword>(), screens.window<TfrmAvvio>(),
+            screens.window<TfrmCambiaPassword>(), screens.window<TfrmAnagrafica>(),
+            screens.window<TfrmTessera>(), screens.window<TfrmLibri>(), screens.window<TfrmDVD>(),
+            screens.window<TfrmMenuPrestiti>(), screens.window<TfrmPrestiti>(),
+            screens.window<TfrmRestituzioni>(), screens.window<TfrmMenuRiepilogoPrestiti>(),
+            screens.window<TfrmStatistiche>(), screens.window<TfrmMenuCatalogo>(),
+            screens.window<TfrmConsultaLibri>(), screens.window<TfrmConsultaDVD>()};
         for (QWidget* window : windows) {
             window->show();
             QVERIFY(window->windowHandle());
             QCOMPARE(picture(window->windowHandle()->icon(), 32), picture(icon, 32));
             window->hide();
         }
-        QDialog companion(screens.frmLibri());
+        QDialog companion(screens.window<TfrmLibri>());
         companion.setObjectName("frmProva");
         Modal::setDriver(
             "frmProva", [&](QDialog& d) { QCOMPARE(picture(d.windowIcon(), 32), picture(icon, 32)); });

@@ -1,25 +1,29 @@
 #include "CardScreen.h"
-#include "Language.h"
-#include "LoanDesk.h"
-#include "TfrmMenuCatalogo.h"
-#include "TfrmMenuPrestiti.h"
+#include "CatalogueScreen.h"
 #include "ClickableLabel.h"
+#include "Language.h"
 #include "MessageBox.h"
 #include "Modal.h"
 #include "Password.h"
 #include "Screens.h"
 #include "TMisc.h"
 #include "TestFixture.h"
+#include "TfrmAnagrafica.h"
 #include "TfrmAvvio.h"
 #include "TfrmCambiaPassword.h"
+#include "TfrmMenuCatalogo.h"
+#include "TfrmMenuPrestiti.h"
 #include "TfrmPassword.h"
+#include "TfrmPrestiti.h"
+#include "TfrmRestituzioni.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 class TestMainMenu : public QObject {
     Q_OBJECT
@@ -31,8 +35,8 @@ class TestMainMenu : public QObject {
     void logIn()
     {
         screens->start();
-        QTest::keyClicks(screens->frmPassword()->txtPassword, "vendralopiskun");
-        QTest::keyClick(screens->frmPassword()->txtPassword, Qt::Key_Return);
+        QTest::keyClicks(screens->window<TfrmPassword>()->txtPassword, "vendralopiskun");
+        QTest::keyClick(screens->window<TfrmPassword>()->txtPassword, Qt::Key_Return);
         QVERIFY(menu->isVisible());
     }
 
@@ -42,7 +46,7 @@ private slots:
         fx = std::make_unique<TestFixture>();
         QVERIFY(Password::writeStored("vendralopiskun"));
         screens = std::make_unique<Screens>();
-        menu = screens->frmAvvio();
+        menu = screens->window<TfrmAvvio>();
     }
 
     void cleanup()
@@ -54,7 +58,7 @@ private slots:
     void onlyThePasswordWindowAtStart()
     {
         screens->start();
-        QCOMPARE(TestFixture::visibleWindows(), QList<QWidget*>({screens->frmPassword()}));
+        QCOMPARE(TestFixture::visibleWindows(), QList<QWidget*>({screens->window<TfrmPassword>()}));
         logIn();
         QCOMPARE(TestFixture::visibleWindows(), QList<QWidget*>({menu}));
         QCOMPARE(menu->windowTitle(), QStringLiteral(" Lettoria 3.0"));
@@ -70,17 +74,20 @@ private slots:
             QVERIFY(part->isEnabled());
             QTest::mouseClick(part, Qt::LeftButton);
             CardScreen* screen = (part == menu->imgAnagrafica || part == menu->btnAnagrafica)
-                ? screens->frmAnagrafica()
-                : (part == menu->imgLibri || part == menu->btnLibri) ? screens->frmLibri()
-                                                                     : screens->frmDVD();
+                ? static_cast<CardScreen*>(screens->window<TfrmAnagrafica>())
+                : (part == menu->imgLibri || part == menu->btnLibri)
+                ? static_cast<CardScreen*>(screens->window<TfrmLibri>())
+                : screens->window<TfrmDVD>();
             QCOMPARE(TestFixture::visibleWindows(), QList<QWidget*>({screen}));
             QVERIFY(screen->windowState() & Qt::WindowMaximized);
             screen->cmdEsci->click();
             QCOMPARE(TestFixture::visibleWindows(), QList<QWidget*>({menu}));
         }
-        QCOMPARE(screens->frmLibri()->windowTitle(), QStringLiteral(" Lettoria 3.0 - Archivio Libri"));
-        QCOMPARE(screens->frmDVD()->windowTitle(), QStringLiteral(" Lettoria 3.0 - Archivio DVD"));
-        QCOMPARE(screens->frmAnagrafica()->windowTitle(), QStringLiteral(" Lettoria 3.0 - Archivio Utenti"));
+        QCOMPARE(
+            screens->window<TfrmLibri>()->windowTitle(), QStringLiteral(" Lettoria 3.0 - Archivio Libri"));
+        QCOMPARE(screens->window<TfrmDVD>()->windowTitle(), QStringLiteral(" Lettoria 3.0 - Archivio DVD"));
+        QCOMPARE(screens->window<TfrmAnagrafica>()->windowTitle(),
+            QStringLiteral(" Lettoria 3.0 - Archivio Utenti"));
     }
 
     // The loan desk menu leads to lending or returns, which close back to the main menu; closing the
@@ -89,23 +96,25 @@ private slots:
     {
         logIn();
         QTest::mouseClick(menu->btnCarico, Qt::LeftButton);
-        TfrmMenuPrestiti* loans = screens->frmMenuPrestiti();
+        TfrmMenuPrestiti* loans = screens->window<TfrmMenuPrestiti>();
         QCOMPARE(TestFixture::visibleWindows(), QList<QWidget*>({loans}));
         QCOMPARE(loans->windowTitle(), QStringLiteral(" Lettoria 3.0 - Prestiti Libri e DVD"));
         QCOMPARE(loans->lblMemory->text(), QStringLiteral("avvio"));
         QVERIFY(loans->btnApriRiepStorico->isEnabled());
         QVERIFY(loans->btnApriRiepStats->isEnabled());
         loans->btnApriPrestito->click();
-        QCOMPARE(TestFixture::visibleWindows(), QList<QWidget*>({screens->frmPrestiti()}));
-        QCOMPARE(screens->frmPrestiti()->windowTitle(), QStringLiteral(" Lettoria 3.0 - Prestiti Libri e DVD anno 2015"));
-        screens->frmPrestiti()->btnEsci->click();
+        QCOMPARE(TestFixture::visibleWindows(), QList<QWidget*>({screens->window<TfrmPrestiti>()}));
+        QCOMPARE(screens->window<TfrmPrestiti>()->windowTitle(),
+            QStringLiteral(" Lettoria 3.0 - Prestiti Libri e DVD anno 2015"));
+        screens->window<TfrmPrestiti>()->btnEsci->click();
         QCOMPARE(TestFixture::visibleWindows(), QList<QWidget*>({menu}));
 
         QTest::mouseClick(menu->imgPrestiti, Qt::LeftButton);
         loans->btnApriRestituzione->click();
-        QCOMPARE(TestFixture::visibleWindows(), QList<QWidget*>({screens->frmRestituzioni()}));
-        QCOMPARE(screens->frmRestituzioni()->windowTitle(), QStringLiteral(" Lettoria 3.0 - Restituzioni Libri e DVD"));
-        screens->frmRestituzioni()->close();
+        QCOMPARE(TestFixture::visibleWindows(), QList<QWidget*>({screens->window<TfrmRestituzioni>()}));
+        QCOMPARE(screens->window<TfrmRestituzioni>()->windowTitle(),
+            QStringLiteral(" Lettoria 3.0 - Restituzioni Libri e DVD"));
+        screens->window<TfrmRestituzioni>()->close();
         QCOMPARE(TestFixture::visibleWindows(), QList<QWidget*>({menu}));
 
         QTest::mouseClick(menu->imgPrestiti, Qt::LeftButton);
@@ -119,17 +128,17 @@ private slots:
         logIn();
         QSignalSpy ended(screens.get(), &Screens::programEnded);
         QTest::mouseClick(menu->btnScarico, Qt::LeftButton);
-        TfrmMenuCatalogo* catalogue = screens->frmMenuCatalogo();
+        TfrmMenuCatalogo* catalogue = screens->window<TfrmMenuCatalogo>();
         QCOMPARE(TestFixture::visibleWindows(), QList<QWidget*>({catalogue}));
         QVERIFY(catalogue->windowState() & Qt::WindowMaximized);
         QCOMPARE(catalogue->windowTitle(), QStringLiteral(" Lettoria 3.0 - Consultazione Catalogo Libri e DVD"));
         catalogue->btnApriLibri->click();
-        QCOMPARE(TestFixture::visibleWindows(), QList<QWidget*>({screens->frmConsultaLibri()}));
-        screens->frmConsultaLibri()->close();
+        QCOMPARE(TestFixture::visibleWindows(), QList<QWidget*>({screens->window<TfrmConsultaLibri>()}));
+        screens->window<TfrmConsultaLibri>()->close();
         QCOMPARE(TestFixture::visibleWindows(), QList<QWidget*>({catalogue}));
         QTest::mouseClick(catalogue->icoDVD, Qt::LeftButton);
-        QCOMPARE(TestFixture::visibleWindows(), QList<QWidget*>({screens->frmConsultaDVD()}));
-        screens->frmConsultaDVD()->close();
+        QCOMPARE(TestFixture::visibleWindows(), QList<QWidget*>({screens->window<TfrmConsultaDVD>()}));
+        screens->window<TfrmConsultaDVD>()->close();
 
         MessageBox::scriptAnswer(MessageBox::Answer::No);
         QTest::mouseClick(catalogue->imgEsci, Qt::LeftButton);

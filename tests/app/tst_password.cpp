@@ -1,7 +1,7 @@
 #include "Password.h"
 #include "TestFixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestPassword : public QObject {
     Q_OBJECT

@@ -9,7 +9,8 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -43,8 +44,8 @@ private slots:
         fx = std::make_unique<TestFixture>();
         QVERIFY(Password::writeStored("vendralopiskun"));
         screens = std::make_unique<Screens>();
-        pw = screens->frmPassword();
-        change = screens->frmCambiaPassword();
+        pw = screens->window<TfrmPassword>();
+        change = screens->window<TfrmCambiaPassword>();
         screens->start();
         QVERIFY(QTest::qWaitForWindowActive(pw));
     }
@@ -75,7 +76,7 @@ private slots:
     {
         enterPassword("  VendraLopiskun ");
         QVERIFY(MessageBox::shown().isEmpty());
-        QVERIFY(screens->frmAvvio()->isVisible());
+        QVERIFY(screens->window<TfrmAvvio>()->isVisible());
         QVERIFY(!pw->isVisible());
     }
 
@@ -95,7 +96,7 @@ private slots:
         QCOMPARE(MessageBox::shown().at(0).kind, MessageBox::Kind::Plain);
         QCOMPARE(pw->txtPassword->text(), QString());
         QCOMPARE(QApplication::focusWidget(), pw->txtPassword);
-        QVERIFY(!screens->frmAvvio()->isVisible());
+        QVERIFY(!screens->window<TfrmAvvio>()->isVisible());
     }
 
     void onlyLettersAToZChangeCase()
@@ -105,7 +106,7 @@ private slots:
         QCOMPARE(TestFixture::messages(), QStringList({kWrong}));
         MessageBox::clearShown();
         enterPassword(QStringLiteral("CITT\u00C0"));
-        QVERIFY(screens->frmAvvio()->isVisible());
+        QVERIFY(screens->window<TfrmAvvio>()->isVisible());
     }
 
     void unreadablePasswordFile()
@@ -193,7 +194,7 @@ private slots:
         enterPassword("vendralopiskun");
         QCOMPARE(TestFixture::messages(), QStringList({kWrong}));
         enterPassword("NuovaPassword");
-        QVERIFY(screens->frmAvvio()->isVisible());
+        QVERIFY(screens->window<TfrmAvvio>()->isVisible());
     }
 
     void closingTheChangeWindowEmptiesThePasswordField()

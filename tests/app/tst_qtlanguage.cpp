@@ -20,7 +20,7 @@
 #include <QPrintPreviewDialog>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -130,8 +130,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(installItalianTranslations(*qApp));
-        // As the main menu sets it when the program starts.
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        // As the program sets it when it starts.
+        setItalianLocale();
     }
 
     void init()

@@ -1,27 +1,28 @@
-#include "RecordFile.h"
-#include "ShortString.h"
-#include "CardScreen.h"
+#include "CatalogueScreen.h"
 #include "ClickableLabel.h"
 #include "MessageBox.h"
 #include "Modal.h"
-#include "LoanDesk.h"
 #include "Password.h"
 #include "Printing.h"
+#include "RecordFile.h"
 #include "Screens.h"
+#include "ShortString.h"
 #include "TestFixture.h"
+#include "TfrmAnagrafica.h"
 #include "TfrmAvvio.h"
 #include "TfrmCambiaPassword.h"
 #include "TfrmMenuCatalogo.h"
 #include "TfrmMenuPrestiti.h"
 #include "TfrmMenuRiepilogoPrestiti.h"
 #include "TfrmPassword.h"
+#include "TfrmPrestiti.h"
+#include "TfrmRestituzioni.h"
 #include "TfrmStatistiche.h"
 #include "TfrmTessera.h"
 #include "UserPlay.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -32,7 +33,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
-#include <QtTest>
+#include <QPushButton>
+#include <QTest>
 
 // The consultation is left running for visitors. Whatever they press, type or close there, no
 // window of the management side may appear and no archive may change.
@@ -244,23 +246,24 @@ class TestVisitors : public QObject {
 
     QList<QWidget*> managementWindows()
     {
-        return {screens->frmPassword(), screens->frmCambiaPassword(), screens->frmAvvio(), screens->frmAnagrafica(),
-            screens->frmTessera(), screens->frmLibri(), screens->frmDVD(), screens->frmMenuPrestiti(),
-            screens->frmPrestiti(), screens->frmRestituzioni(), screens->frmMenuRiepilogoPrestiti(),
-            screens->frmStatistiche()};
+        return {screens->window<TfrmPassword>(), screens->window<TfrmCambiaPassword>(),
+            screens->window<TfrmAvvio>(), screens->window<TfrmAnagrafica>(), screens->window<TfrmTessera>(),
+            screens->window<TfrmLibri>(), screens->window<TfrmDVD>(), screens->window<TfrmMenuPrestiti>(),
+            screens->window<TfrmPrestiti>(), screens->window<TfrmRestituzioni>(),
+            screens->window<TfrmMenuRiepilogoPrestiti>(), screens->window<TfrmStatistiche>()};
     }
 
     // Brings the visitor back to `window`, as a visitor would after whatever the last step did.
     void reach(QWidget* window)
     {
-        TfrmMenuCatalogo* menu = screens->frmMenuCatalogo();
+        TfrmMenuCatalogo* menu = screens->window<TfrmMenuCatalogo>();
         if (window->isVisible())
             return;
         if (!menu->isVisible())
             menu->show();
-        if (window == screens->frmConsultaLibri())
+        if (window == screens->window<TfrmConsultaLibri>())
             menu->btnApriLibri->click();
-        else if (window == screens->frmConsultaDVD())
+        else if (window == screens->window<TfrmConsultaDVD>())
             menu->btnApriDVD->click();
         QVERIFY(window->isVisible());
     }
@@ -329,9 +332,9 @@ private slots:
         storeCatalogue();
         screens = std::make_unique<Screens>();
         screens->start();
-        QTest::keyClicks(screens->frmPassword()->txtPassword, "vendralopiskun");
-        QTest::keyClick(screens->frmPassword()->txtPassword, Qt::Key_Return);
-        QTest::mouseClick(screens->frmAvvio()->btnScarico, Qt::LeftButton);
+        QTest::keyClicks(screens->window<TfrmPassword>()->txtPassword, "vendralopiskun");
+        QTest::keyClick(screens->window<TfrmPassword>()->txtPassword, Qt::Key_Return);
+        QTest::mouseClick(screens->window<TfrmAvvio>()->btnScarico, Qt::LeftButton);
         QCOMPARE(visibleWindowNames(), QStringList({"frmMenuCatalogo"}));
         installCompanionDrivers();
     }
@@ -357,9 +360,10 @@ private slots:
         QFETCH(QString, window);
         QFETCH(bool, reachesPrinting);
         const QMap<QString, QByteArray> before = folderBytes(fx->folder());
-        QWidget* target = window == "frmMenuCatalogo" ? static_cast<QWidget*>(screens->frmMenuCatalogo())
-            : window == "frmConsultaLibri"             ? screens->frmConsultaLibri()
-                                                       : screens->frmConsultaDVD();
+        QWidget* target = window == "frmMenuCatalogo"
+            ? static_cast<QWidget*>(screens->window<TfrmMenuCatalogo>())
+            : window == "frmConsultaLibri" ? static_cast<QWidget*>(screens->window<TfrmConsultaLibri>())
+                                           : screens->window<TfrmConsultaDVD>();
         walk(target);
         if (QTest::currentTestFailed())
             return;

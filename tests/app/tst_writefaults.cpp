@@ -22,11 +22,11 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QLabel>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 namespace {
 

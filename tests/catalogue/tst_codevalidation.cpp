@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -32,7 +32,7 @@ private slots:
     void emptyArchiveValidatesAndIsCreated()
     {
         TestFixture fx;
-        TfrmConvalida window("AB-12", nullptr);
+        CodeValidation window(bookValidation(), "AB-12", nullptr);
         QVERIFY(QFile::exists(fx.file("Libri.pro")));
         QCOMPARE(window.windowTitle(), QStringLiteral(" Convalida codice libro"));
         QCOMPARE(window.size(), QSize(661, 398));
@@ -53,7 +53,7 @@ private slots:
         store<TSchedaLibro>("AB-13", "Altro codice");
         store<TSchedaLibro>("ab-12", "Annullato ma presente", QStringLiteral("S\u00EC"));
         store<TSchedaLibro>("AB 12", "Blank inside: another code");
-        TfrmConvalida window("ab-12 ", nullptr);
+        CodeValidation window(bookValidation(), "ab-12 ", nullptr);
         QCOMPARE(window.txtResponso->text(), QStringLiteral("CODICE LIBRO NON VALIDO"));
         QCOMPARE(window.txtIndicazioni->text(),
             QStringLiteral(
@@ -70,7 +70,7 @@ private slots:
     void annullaHandsNothingBack()
     {
         TestFixture fx;
-        TfrmConvalida window("NUOVO", nullptr);
+        CodeValidation window(bookValidation(), "NUOVO", nullptr);
         QSignalSpy validated(&window, &CodeValidation::validated);
         window.btnAnnulla->click();
         QCOMPARE(validated.count(), 0);
@@ -81,7 +81,7 @@ private slots:
     {
         TestFixture fx;
         QVERIFY(QDir(fx.folder()).mkdir("DVD.pro"));
-        TfrmConvalidaDVD window("D1", nullptr);
+        CodeValidation window(dvdValidation(), "D1", nullptr);
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().at(0).kind, MessageBox::Kind::Error);
         QCOMPARE(MessageBox::shown().at(0).text,
@@ -98,7 +98,7 @@ private slots:
     {
         TestFixture fx;
         store<TSchedaDVD>("D1", "Amarcord");
-        TfrmConvalidaDVD window("d1", nullptr);
+        CodeValidation window(dvdValidation(), "d1", nullptr);
         QCOMPARE(window.windowTitle(), QStringLiteral(" Convalida codice DVD"));
         QCOMPARE(window.lblInfo->text(),
             QStringLiteral(

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <QHeaderView>
 #include <QProcess>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

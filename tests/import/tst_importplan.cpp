@@ -14,7 +14,7 @@
 #include "TestFixture.h"
 
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "ImportWindow.h"
 #include "Keys.h"
 #include "MessageBox.h"
+#include "Messages.h"
 #include "Modal.h"
 #include "RecordFile.h"
 #include "Rules.h"
@@ -23,8 +24,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
-#include <QtTest>
 
 namespace {
 

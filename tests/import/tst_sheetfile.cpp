@@ -4,7 +4,7 @@
 #include "HtmlTable.h"
 #include "SheetFile.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

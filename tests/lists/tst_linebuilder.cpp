@@ -4,7 +4,7 @@
 #include "ShortString.h"
 #include "Windows1252.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

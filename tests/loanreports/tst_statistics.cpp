@@ -15,7 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "IdentifierChecks.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace IdentifierChecks;
 

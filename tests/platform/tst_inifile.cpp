@@ -2,7 +2,7 @@
 #include "TestFixture.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 class TestIniFile : public QObject {
     Q_OBJECT

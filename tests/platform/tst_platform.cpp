@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 class TestPlatform : public QObject {
     Q_OBJECT

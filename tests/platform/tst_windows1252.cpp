@@ -1,6 +1,6 @@
 #include "Windows1252.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestWindows1252 : public QObject {
     Q_OBJECT

@@ -18,9 +18,9 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QToolBar>
 #include <QWidgetAction>
-#include <QtTest>
 
 // The librarian's print dialog and preview are Qt's own: whatever file they let the librarian
 // choose is chosen in the program's read-only file dialog.

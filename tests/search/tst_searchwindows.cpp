@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -59,14 +59,14 @@ void fillArchives()
 std::unique_ptr<SearchWindow> makeWindow(const QString& name)
 {
     if (name == "frmTrovaLibri")
-        return std::make_unique<TfrmTrovaLibri>();
+        return std::make_unique<SearchWindow>(booksTable(), nullptr);
     if (name == "frmTrovaDisponibili")
-        return std::make_unique<TfrmTrovaDisponibili>();
+        return std::make_unique<SearchWindow>(availableBooksTable(), nullptr);
     if (name == "frmTrovaDVD")
-        return std::make_unique<TfrmTrovaDVD>();
+        return std::make_unique<SearchWindow>(dvdsTable(), nullptr);
     if (name == "frmTrovaDisponibiliDVD")
-        return std::make_unique<TfrmTrovaDisponibiliDVD>();
-    return std::make_unique<TfrmTrovaAnagrafica>();
+        return std::make_unique<SearchWindow>(availableDvdsTable(), nullptr);
+    return std::make_unique<SearchWindow>(membersTable(), nullptr);
 }
 
 void doubleClick(ResultList* list, int row)
@@ -208,7 +208,7 @@ private slots:
     void enterWalksTheCriteriaRound()
     {
         TestFixture fx;
-        TfrmTrovaLibri w;
+        SearchWindow w(booksTable(), nullptr);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QStringList names;
@@ -228,7 +228,7 @@ private slots:
     void emptyListFindAndPrint()
     {
         TestFixture fx;
-        TfrmTrovaDVD w;
+        SearchWindow w(dvdsTable(), nullptr);
         w.show();
         w.criterion(0)->setText("nessuno");
         w.btnCerca->click();
@@ -246,7 +246,7 @@ private slots:
     {
         TestFixture fx;
         fillArchives();
-        TfrmTrovaLibri w;
+        SearchWindow w(booksTable(), nullptr);
         w.lblMemory->setText("libri");
         QSignalSpy chosen(&w, &SearchWindow::recordChosen);
         w.show();
@@ -281,7 +281,7 @@ private slots:
             members.append(m);
         }
         for (int row : {0, 1}) {
-            TfrmTrovaAnagrafica w;
+            SearchWindow w(membersTable(), nullptr);
             w.lblMemory->setText("anagrafica");
             QList<std::pair<qint64, QString>> chosen;
             connect(&w, &SearchWindow::recordChosen, &w, [&](qint64 p, const QHash<QString, QString>& v) {
@@ -302,7 +302,7 @@ private slots:
     {
         TestFixture fx;
         QVERIFY(QDir(fx.folder()).mkdir("Tesserati.pro"));
-        TfrmTrovaAnagrafica w;
+        SearchWindow w(membersTable(), nullptr);
         w.show();
         QTest::mouseClick(w.btnCerca, Qt::LeftButton);
         QCOMPARE(MessageBox::shown().size(), 1);

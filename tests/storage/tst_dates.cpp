@@ -1,6 +1,6 @@
 #include "Dates.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestDates : public QObject {
     Q_OBJECT

@@ -11,8 +11,8 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <QtEndian>
-#include <QtTest>
 
 namespace {
 

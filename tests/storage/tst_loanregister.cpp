@@ -2,7 +2,7 @@
 #include "TestFixture.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

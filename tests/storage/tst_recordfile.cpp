@@ -8,7 +8,8 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 #include <atomic>
 #include <numeric>
 #include <thread>

@@ -1,7 +1,7 @@
 #include "Records.h"
 #include "ShortString.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

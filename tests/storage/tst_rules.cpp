@@ -3,7 +3,7 @@
 #include "Rules.h"
 #include "TestFixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestRules : public QObject {
     Q_OBJECT

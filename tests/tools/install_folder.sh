@@ -4,6 +4,7 @@
 # attachments, the settings and a changed password file byte for byte as they were.
 set -euo pipefail
 build="$1"
+shipped_dir="$2"
 folder="$(mktemp -d)/Biblioteca di prova"
 trap 'rm -rf "$(dirname "$folder")"' EXIT
 
@@ -34,5 +35,5 @@ if [ "$before" != "$after" ]; then
     exit 1
 fi
 cmp "$build/Lettoria/Lettoria" "$folder/Lettoria" || { echo "FAIL: executable not replaced"; exit 1; }
-cmp "$build/Lettoria/Guida.pdf" "$folder/Guida.pdf" || { echo "FAIL: guide not replaced"; exit 1; }
+cmp "$shipped_dir/Guida.pdf" "$folder/Guida.pdf" || { echo "FAIL: guide not replaced"; exit 1; }
 echo "archivi intatti, programma e guida aggiornati"

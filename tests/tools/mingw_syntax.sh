@@ -16,9 +16,9 @@ flags=(-std=c++17 -fsyntax-only -Wall -Wextra -DUNICODE -D_UNICODE -DWIN32 -DWIN
     -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB -DQT_PRINTSUPPORT_LIB
     -isystem "$qt" -isystem "$qt/QtCore" -isystem "$qt/QtGui" -isystem "$qt/QtWidgets"
     -isystem "$qt/QtPrintSupport" -I"$QT_WIN_PREFIX/mkspecs/win32-g++")
-for folder in "$root"/src/*/; do
+while IFS= read -r -d '' folder; do
     flags+=(-I"$folder")
-done
+done < <(find "$root/src" -mindepth 1 -type d -print0)
 
 # Two at a time, as many as the build machine has cores; every failing file is reported.
 find "$root/src" -name '*.cpp' -print0 |

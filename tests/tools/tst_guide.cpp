@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // The printed guide, made by the build tool and read back as a librarian would see it.
 class TestGuide : public QObject {

@@ -5,18 +5,12 @@
 #include <QByteArray>
 #include <QString>
 
-class QWidget;
-
-// The access message every screen shows when an archive cannot be reached.
-extern const QString kAccessError;
-
 // What a card screen lends to the browse / new / save / duplicate protocol: its controls, seen as
 // one record. The screen keeps its state in its controls; the protocol keeps none of its own.
 class CardView {
 public:
     virtual ~CardView() = default;
 
-    virtual QWidget* cardWindow() = 0;
     // The text of lblPosizione: the record number on display, empty for a new card.
     virtual QString position() const = 0;
     virtual void setPosition(const QString& position) = 0;
@@ -46,23 +40,36 @@ public:
     virtual void focusCode() {}
 };
 
-// The card buttons' protocol over one record file.
+// The card buttons' protocol over one record file. It shows no message: each step returns what
+// happened, and the screen tells the user (CardMessages.h).
 class RecordCard {
 public:
+    enum class Outcome {
+        Quiet, // done, or nothing to do, and nothing to tell
+        EmptyArchive,
+        AccessError,
+        ChangesSaved,
+        CardAdded,
+        // A card not yet stored cannot be duplicated.
+        DuplicateRefused,
+        // The archive cannot be reached: the card stays as it was.
+        DuplicateUnreachable,
+        DuplicateReady,
+    };
+
     RecordCard(CardView& view, RecordFile file);
 
-    void first();
-    void previous();
-    void next();
-    void last();
+    Outcome first();
+    Outcome previous();
+    Outcome next();
+    Outcome last();
     void newCard();
-    void save();
-    void duplicate();
+    Outcome save();
+    Outcome duplicate();
 
 private:
-    // Loads record n into the card, or shows the access message.
-    void show(qint64 n);
-    void accessError();
+    // Loads record n into the card.
+    Outcome show(qint64 n);
 
     CardView& m_view;
     RecordFile m_file;

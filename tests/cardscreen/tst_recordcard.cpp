@@ -1,5 +1,5 @@
+#include "CardMessages.h"
 #include "MessageBox.h"
-#include "RecordCard.h"
 #include "ShortString.h"
 #include "TestFixture.h"
 
@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
-#include <QtTest>
 
 namespace {
 
@@ -34,7 +34,6 @@ public:
             layout->addWidget(w);
     }
 
-    QWidget* cardWindow() override { return this; }
     QString position() const override { return lblPosizione->text(); }
     void setPosition(const QString& p) override { lblPosizione->setText(p); }
     void showRecord(const QByteArray& bytes) override
@@ -106,7 +105,7 @@ private slots:
         TestFixture fx;
         TestCard c;
         c.txtTitolo->setText("in corso");
-        c.card.first();
+        tellCardOutcome(&c, c.card.first());
         QVERIFY(QFile::exists(fx.file("Libri.pro")));
         QCOMPARE(TestFixture::messages(), QStringList({kEmpty}));
         QCOMPARE(MessageBox::shown().at(0).kind, MessageBox::Kind::Information);
@@ -119,16 +118,16 @@ private slots:
         TestFixture fx;
         storeBooks(fx, {"Uno", "Due", "Tre"});
         TestCard c;
-        c.card.last();
+        tellCardOutcome(&c, c.card.last());
         QCOMPARE(c.lblPosizione->text(), QStringLiteral("3"));
         QCOMPARE(c.txtTitolo->text(), QStringLiteral("Tre"));
-        c.card.next(); // at the end: nothing, silently
+        tellCardOutcome(&c, c.card.next()); // at the end: nothing, silently
         QCOMPARE(c.lblPosizione->text(), QStringLiteral("3"));
-        c.card.previous();
+        tellCardOutcome(&c, c.card.previous());
         QCOMPARE(c.txtTitolo->text(), QStringLiteral("Due"));
-        c.card.first();
+        tellCardOutcome(&c, c.card.first());
         QCOMPARE(c.lblPosizione->text(), QStringLiteral("1"));
-        c.card.previous(); // at the start: nothing, silently
+        tellCardOutcome(&c, c.card.previous()); // at the start: nothing, silently
         QCOMPARE(c.lblPosizione->text(), QStringLiteral("1"));
         QCOMPARE(c.txtTitolo->text(), QStringLiteral("Uno"));
         QVERIFY(MessageBox::shown().isEmpty());
@@ -139,11 +138,11 @@ private slots:
         TestFixture fx;
         storeBooks(fx, {"Uno", "Due"});
         TestCard c;
-        c.card.next();
+        tellCardOutcome(&c, c.card.next());
         QCOMPARE(c.lblPosizione->text(), QStringLiteral("1"));
         c.card.newCard();
         QCOMPARE(c.lblPosizione->text(), QString());
-        c.card.previous();
+        tellCardOutcome(&c, c.card.previous());
         QCOMPARE(c.lblPosizione->text(), QStringLiteral("1"));
         QCOMPARE(c.txtTitolo->text(), QStringLiteral("Uno"));
     }
@@ -155,7 +154,7 @@ private slots:
         TestCard c;
         c.lblPosizione->setText("5"); // the card of a longer archive, since cut by hand
         c.txtTitolo->setText("Quinto");
-        c.card.previous();
+        tellCardOutcome(&c, c.card.previous());
         QCOMPARE(TestFixture::messages(), QStringList({kAccess}));
         QCOMPARE(c.lblPosizione->text(), QStringLiteral("5"));
         QCOMPARE(c.txtTitolo->text(), QStringLiteral("Quinto"));
@@ -166,10 +165,10 @@ private slots:
         TestFixture fx;
         TestCard c;
         c.lblPosizione->setText("2"); // a card left from an archive since emptied by hand
-        c.card.next();
+        tellCardOutcome(&c, c.card.next());
         QCOMPARE(c.lblPosizione->text(), QString());
-        c.card.previous();
-        c.card.last();
+        tellCardOutcome(&c, c.card.previous());
+        tellCardOutcome(&c, c.card.last());
         QCOMPARE(TestFixture::messages(), QStringList({kEmpty, kEmpty, kEmpty}));
     }
 
@@ -179,10 +178,10 @@ private slots:
         TestCard c;
         c.card.newCard();
         c.txtTitolo->setText("  Il nome della rosa ");
-        c.card.save();
+        tellCardOutcome(&c, c.card.save());
         QCOMPARE(c.lblPosizione->text(), QStringLiteral("1"));
         c.txtTitolo->setText("Il nome della rosa, seconda edizione");
-        c.card.save();
+        tellCardOutcome(&c, c.card.save());
         QCOMPARE(TestFixture::messages(), QStringList({kAdded, kSaved}));
         const QByteArray bytes = fx.readFile("Libri.pro");
         QCOMPARE(bytes.size(), 3237);
@@ -191,7 +190,7 @@ private slots:
 
         c.card.newCard();
         c.txtTitolo->setText("Secondo");
-        c.card.save();
+        tellCardOutcome(&c, c.card.save());
         QCOMPARE(c.lblPosizione->text(), QStringLiteral("2"));
         QCOMPARE(fx.readFile("Libri.pro").size(), 3237 * 2);
     }
@@ -203,7 +202,7 @@ private slots:
         c.show();
         QVERIFY(QTest::qWaitForWindowActive(&c));
         c.txtCodice->setFocus();
-        c.card.save();
+        tellCardOutcome(&c, c.card.save());
         QCOMPARE(TestFixture::messages(), QStringList({kNoTitle}));
         QCOMPARE(QApplication::focusWidget(), c.txtTitolo);
         QVERIFY(!QFile::exists(fx.file("Libri.pro")));
@@ -221,10 +220,10 @@ private slots:
                        "Due"));
         fx.writeFile("Libri.pro", first + second);
         TestCard c;
-        c.card.first();
+        tellCardOutcome(&c, c.card.first());
         QCOMPARE(c.txtTitolo->text(), QStringLiteral("Uno"));
         QVERIFY(c.chkAnnullata->isChecked());
-        c.card.next();
+        tellCardOutcome(&c, c.card.next());
         QCOMPARE(c.txtTitolo->text(), QStringLiteral("Due"));
         QVERIFY(c.chkAnnullata->isChecked());
     }
@@ -234,7 +233,7 @@ private slots:
         TestFixture fx;
         storeBooks(fx, {"Uno"});
         TestCard c;
-        c.card.duplicate();
+        tellCardOutcome(&c, c.card.duplicate());
         QCOMPARE(TestFixture::messages(),
             QStringList({QStringLiteral(
                 "Attenzione: la duplicazione di una scheda pu\u00F2 avvenire soltanto dopo che "
@@ -244,10 +243,10 @@ private slots:
 
         c.show();
         QVERIFY(QTest::qWaitForWindowActive(&c));
-        c.card.first();
+        tellCardOutcome(&c, c.card.first());
         c.chkAnnullata->setChecked(true);
         const QByteArray before = fx.readFile("Libri.pro");
-        c.card.duplicate();
+        tellCardOutcome(&c, c.card.duplicate());
         QCOMPARE(c.lblPosizione->text(), QString());
         QCOMPARE(c.txtCodice->text(), QString());
         QCOMPARE(c.txtTitolo->text(), QStringLiteral("Uno"));
@@ -268,7 +267,7 @@ private slots:
         c.txtTitolo->setText("Da salvare");
         for (auto op : {&RecordCard::first, &RecordCard::previous, &RecordCard::next, &RecordCard::last,
                  &RecordCard::save})
-            (c.card.*op)();
+            tellCardOutcome(&c, (c.card.*op)());
         QCOMPARE(TestFixture::messages(), QStringList(5, kAccess));
         for (const auto& box : MessageBox::shown())
             QCOMPARE(box.kind, MessageBox::Kind::Error);
@@ -278,7 +277,7 @@ private slots:
         MessageBox::clearShown();
         c.lblPosizione->setText("1");
         c.txtCodice->setText("C-1");
-        c.card.duplicate();
+        tellCardOutcome(&c, c.card.duplicate());
         QCOMPARE(TestFixture::messages(), QStringList({kAccess}));
         QCOMPARE(MessageBox::shown().at(0).kind, MessageBox::Kind::Warning);
         QCOMPARE(c.txtCodice->text(), QStringLiteral("C-1"));
