@@ -44,15 +44,19 @@ QLabel* band(const QString& text, const QString& style, QWidget* parent)
 
 const ValidationTable& bookValidation()
 {
+    using R = TSchedaLibro;
     static const ValidationTable table {QStringLiteral("frmConvalida"),
-        QStringLiteral(" Convalida codice libro"), QStringLiteral("libro"), &RecordType::of<TSchedaLibro>()};
+        QStringLiteral(" Convalida codice libro"), QStringLiteral("libro"), &RecordType::of<R>(),
+        fieldOf(&R::Codice), fieldOf(&R::Titolo)};
     return table;
 }
 
 const ValidationTable& dvdValidation()
 {
+    using R = TSchedaDVD;
     static const ValidationTable table {QStringLiteral("frmConvalidaDVD"),
-        QStringLiteral(" Convalida codice DVD"), QStringLiteral("DVD"), &RecordType::of<TSchedaDVD>()};
+        QStringLiteral(" Convalida codice DVD"), QStringLiteral("DVD"), &RecordType::of<R>(),
+        fieldOf(&R::Codice), fieldOf(&R::Titolo)};
     return table;
 }
 
@@ -116,14 +120,13 @@ CodeValidation::CodeValidation(const ValidationTable& table, const QString& code
 
 void CodeValidation::check(const QString& code)
 {
-    const RecordType& type = *m_table.type;
-    const FieldSpot codice = type.spot(QStringLiteral("Codice"));
-    const FieldSpot titolo = type.spot(QStringLiteral("Titolo"));
+    const FieldSpot& codice = m_table.code;
+    const FieldSpot& titolo = m_table.title;
     const QString key = Rules::codeKey(code);
     LineBuilder conflict;
     conflict.text("Cod. ").pad(codice, 24).text("  ").pad(titolo, 50);
     QStringList lines;
-    const bool read = type.archive().scan([&](qint64, const char* record) {
+    const bool read = m_table.type->archive().scan([&](qint64, const char* record) {
         if (Rules::codeKey(codice.read(record)) == key)
             lines << conflict.line(record);
         return true;

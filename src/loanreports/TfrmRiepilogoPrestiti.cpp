@@ -99,9 +99,8 @@ TfrmRiepilogoPrestiti::TfrmRiepilogoPrestiti(
 
 bool TfrmRiepilogoPrestiti::load(const QString& registerPath, const QString& code, const QDate& start, const QDate& end)
 {
-    const RecordType& type = RecordType::of<TSchedaPrestito>();
-    const FieldSpot made = type.spot(QStringLiteral("Data"));
-    const FieldSpot codice = type.spot(QStringLiteral("Codice"));
+    const FieldSpot made = fieldOf(&TSchedaPrestito::Data);
+    const FieldSpot codice = fieldOf(&TSchedaPrestito::Codice);
     const QString filter = ShortString::lowerAToZ(ShortString::trimmed(code));
     RecordLines lines;
     bool any = false;

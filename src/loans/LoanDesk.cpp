@@ -10,6 +10,7 @@
 #include "MessageBox.h"
 #include "Modal.h"
 #include "RecordCard.h"
+#include "RecordType.h"
 #include "ResultList.h"
 #include "SearchWindow.h"
 #include "ShortString.h"
@@ -268,11 +269,13 @@ void LoanDesk::btnImportaClick()
 {
     SearchWindow window(m_memberSearch, this);
     window.lblMemory->setText(m_marker);
-    connect(&window, &SearchWindow::recordChosen, this,
-        [this](qint64, const QHash<QString, QString>& values) {
-            loadText(txtTesserato, values.value(QStringLiteral("Tesserato")));
-            loadText(txtNumTessera, values.value(QStringLiteral("NumTessera")));
-            loadText(txtRecapito, values.value(QStringLiteral("Recapito")));
+    connect(
+        &window, &SearchWindow::recordChosen, this, [this](qint64, const QHash<QString, QString>& values) {
+            using R = TSchedaTesserato;
+            const std::pair<QLineEdit*, QString R::*> member[] = {
+                {txtTesserato, &R::Tesserato}, {txtNumTessera, &R::NumTessera}, {txtRecapito, &R::Recapito}};
+            for (const auto& [edit, field] : member)
+                loadText(edit, values.value(fieldOf(field).name()));
         });
     Modal::exec(window);
 }

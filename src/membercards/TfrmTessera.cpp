@@ -361,11 +361,11 @@ void TfrmTessera::showRecord(const QByteArray& record)
 
 void TfrmTessera::showMember(const QHash<QString, QString>& values)
 {
-    txtTesserato->setText(values.value(QStringLiteral("Tesserato")));
-    txtCarica->setText(values.value(QStringLiteral("Carica")));
-    txtNumTessera->setText(values.value(QStringLiteral("NumTessera")));
-    txtDataRil->setText(values.value(QStringLiteral("DataRil")));
-    txtDataScade->setText(values.value(QStringLiteral("DataScade")));
+    using R = TSchedaTesserato;
+    const std::pair<QLabel*, QString R::*> shown[] = {{txtTesserato, &R::Tesserato}, {txtCarica, &R::Carica},
+        {txtNumTessera, &R::NumTessera}, {txtDataRil, &R::DataRil}, {txtDataScade, &R::DataScade}};
+    for (const auto& [label, field] : shown)
+        label->setText(values.value(fieldOf(field).name()));
 }
 
 void TfrmTessera::recordLoaded(qint64 n)

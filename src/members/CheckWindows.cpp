@@ -23,6 +23,7 @@
 namespace {
 
 using Kind = CheckVerdict::Kind;
+using Member = TSchedaTesserato;
 
 CheckVerdict taxCode(const QString& text)
 {
@@ -92,16 +93,16 @@ CheckVerdict iban(const QString& text)
 }
 
 const CheckTable kTaxCode {QStringLiteral("frmCodFisc"), QStringLiteral(" Controllo codice fiscale"),
-    QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."), "txtCodFisc", 16,
-    IdentifierChecks::kTaxCodeForm, false, true, true, taxCode};
+    QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."), "txtCodFisc",
+    fieldOf(&Member::CodFisc), IdentifierChecks::kTaxCodeForm, false, true, true, taxCode};
 const CheckTable kVatNumber {QStringLiteral("frmPartitaIva"), QStringLiteral(" Controllo partita IVA"),
     QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."), "txtPartitaIva",
-    11, IdentifierChecks::kVatNumberForm, true, false, false, vatNumber};
+    fieldOf(&Member::PartitaIva), IdentifierChecks::kVatNumberForm, true, false, false, vatNumber};
 const CheckTable kCard {QStringLiteral("frmCarta"), QStringLiteral(" Controllo carta di credito"),
     QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
-    "txtNumero", 30, IdentifierChecks::kCardForm, true, true, false, card};
+    "txtNumero", fieldOf(&Member::Carta), IdentifierChecks::kCardForm, true, true, false, card};
 const CheckTable kIban {QStringLiteral("frmIban"), QStringLiteral(" Controllo IBAN"),
-    QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."), "txtIban", 27,
+    QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."), "txtIban", fieldOf(&Member::Iban),
     IdentifierChecks::kIbanForm, false, true, true, iban};
 
 // The banner: the window's name beside a check mark on a steel-blue band.
@@ -147,7 +148,7 @@ CheckWindow::CheckWindow(const CheckTable& table, const QString& text, QWidget* 
     edit->setObjectName(QLatin1String(table.editName));
     // Typing stops at the identifier's length, but a longer text handed over (digits typed in the
     // tax-code field) reaches the check whole, so that its length is what gets reported.
-    edit->setMaxLength(std::max(table.maxLength, int(text.size())));
+    edit->setMaxLength(std::max(table.field.capacity, int(text.size())));
     QFont big(QStringLiteral("Verdana"), 20);
     big.setBold(true);
     edit->setFont(big);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecordType.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -20,7 +22,7 @@ struct CheckTable {
     QString caption;
     QString instruction;
     const char* editName;
-    int maxLength;
+    FieldSpot field; // the member's field checked: what its edit may take
     const char* form; // the code's widest form, which the edit shows whole
     bool digitsOnly;
     bool upperCase; // trimmed and upper-cased at every change made by typing

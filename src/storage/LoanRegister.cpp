@@ -20,14 +20,60 @@ Archive<TSchedaPrestito> registerOf(int year)
     return Archive<TSchedaPrestito>(path(year));
 }
 
-const RecordType& catalogueOf(bool book)
-{
-    return book ? RecordType::of<TSchedaLibro>() : RecordType::of<TSchedaDVD>();
-}
-
 RecordFile registerFile(const QString& file)
 {
     return RecordFile(file, RecordLayout<TSchedaPrestito>::size);
+}
+
+template <class R> Lending lendItem(const QString& kind, qint64 n, const QString& file, TSchedaPrestito loan)
+{
+    // The item's archive first: every write that changes both locks them in this order.
+    Transaction transaction({RecordType::of<R>().archive(), registerFile(file)});
+    auto bytes = transaction.read(0, n);
+    if (!bytes)
+        return {Lending::Outcome::AccessError, {}, 0};
+    const R item = decodeRecord<R>(*bytes);
+    if (!Rules::isAvailable(item))
+        return {Lending::Outcome::Unavailable, {}, 0};
+    // Only the loan fields change: the rest of the record keeps its bytes.
+    fieldOf(&R::Prestato).store(bytes->data(), Rules::kLentPrefix + loan.NumTessera);
+    fieldOf(&R::Scadenza).store(bytes->data(), loan.DataSca);
+    loan.Tipo = kind;
+    loan.Codice = item.Codice;
+    loan.Titolo = item.Titolo;
+    const auto count = transaction.count(1);
+    if (!count || !transaction.put(0, n, *bytes) || !transaction.put(1, *count + 1, encodeRecord(loan))
+        || !transaction.commit())
+        return {Lending::Outcome::AccessError, {}, 0};
+    return {Lending::Outcome::Lent, loan, *count + 1};
+}
+
+template <class R>
+bool giveItemBack(
+    const QString& available, qint64 n, const QString& file, qint64 number, const TSchedaPrestito& loan)
+{
+    std::vector<RecordFile> files;
+    if (n > 0)
+        files.push_back(RecordType::of<R>().archive());
+    if (number > 0)
+        files.push_back(registerFile(file));
+    Transaction transaction(files);
+    if (n > 0) {
+        auto item = transaction.read(0, n);
+        if (!item)
+            return false;
+        fieldOf(&R::Prestato).store(item->data(), available);
+        fieldOf(&R::Scadenza).store(item->data(), QString());
+        if (!transaction.put(0, n, *item))
+            return false;
+    }
+    if (number > 0) {
+        const size_t loans = files.size() - 1;
+        const auto count = transaction.count(loans);
+        if (!count || number > *count || !transaction.put(loans, number, encodeRecord(loan)))
+            return false;
+    }
+    return transaction.commit();
 }
 
 } // namespace
@@ -39,54 +85,22 @@ QString path(int year)
 
 Lending lend(bool book, qint64 n, const QString& file, TSchedaPrestito loan)
 {
-    const RecordType& type = catalogueOf(book);
-    // The item's archive first: every write that changes both locks them in this order.
-    Transaction transaction({type.archive(), registerFile(file)});
-    auto item = transaction.read(0, n);
-    if (!item)
-        return {Lending::Outcome::AccessError, {}, 0};
-    const QHash<QString, QString> values = type.values(item->constData());
-    if (Rules::isCancelled(values.value(QStringLiteral("Annullata")))
-        || Rules::isLent(values.value(QStringLiteral("Scadenza"))))
-        return {Lending::Outcome::Unavailable, {}, 0};
-    type.spot(QStringLiteral("Prestato")).store(item->data(), Rules::kLentPrefix + loan.NumTessera);
-    type.spot(QStringLiteral("Scadenza")).store(item->data(), loan.DataSca);
-    loan.Tipo = book ? QStringLiteral("Libro") : QStringLiteral("DVD");
-    loan.Codice = values.value(QStringLiteral("Codice"));
-    loan.Titolo = values.value(QStringLiteral("Titolo"));
-    const auto count = transaction.count(1);
-    if (!count || !transaction.put(0, n, *item) || !transaction.put(1, *count + 1, encodeRecord(loan))
-        || !transaction.commit())
-        return {Lending::Outcome::AccessError, {}, 0};
-    return {Lending::Outcome::Lent, loan, *count + 1};
+    return book ? lendItem<TSchedaLibro>(QStringLiteral("Libro"), n, file, std::move(loan))
+                : lendItem<TSchedaDVD>(QStringLiteral("DVD"), n, file, std::move(loan));
 }
 
 bool giveBack(bool book, qint64 n, const QString& file, qint64 number, const TSchedaPrestito& loan)
 {
-    const RecordType& type = catalogueOf(book);
-    std::vector<RecordFile> files;
-    if (n > 0)
-        files.push_back(type.archive());
-    if (number > 0)
-        files.push_back(registerFile(file));
-    Transaction transaction(files);
-    if (n > 0) {
-        auto item = transaction.read(0, n);
-        if (!item)
-            return false;
-        type.spot(QStringLiteral("Prestato"))
-            .store(item->data(), book ? Rules::kBookAvailable : Rules::kDvdAvailable);
-        type.spot(QStringLiteral("Scadenza")).store(item->data(), QString());
-        if (!transaction.put(0, n, *item))
-            return false;
-    }
-    if (number > 0) {
-        const size_t loans = files.size() - 1;
-        const auto count = transaction.count(loans);
-        if (!count || number > *count || !transaction.put(loans, number, encodeRecord(loan)))
-            return false;
-    }
-    return transaction.commit();
+    return book ? giveItemBack<TSchedaLibro>(Rules::kBookAvailable, n, file, number, loan)
+                : giveItemBack<TSchedaDVD>(Rules::kDvdAvailable, n, file, number, loan);
+}
+
+bool scan(const QString& file, const std::function<bool(qint64 n, const char* bytes)>& visit)
+{
+    if (registerFile(file).scan(visit))
+        return true;
+    // Not there, and not to be made here (a folder that takes no writes): a year with no loans.
+    return !QFileInfo::exists(file);
 }
 
 std::optional<qint64> append(int year, const TSchedaPrestito& loan)
@@ -104,14 +118,6 @@ std::optional<std::vector<NumberedLoan>> readAll(int year)
     if (!ok)
         return std::nullopt;
     return loans;
-}
-
-bool scan(const QString& file, const std::function<bool(qint64 n, const char* bytes)>& visit)
-{
-    if (RecordFile(file, RecordLayout<TSchedaPrestito>::size).scan(visit))
-        return true;
-    // Not there, and not to be made here (a folder that takes no writes): a year with no loans.
-    return !QFileInfo::exists(file);
 }
 
 ItemKind kindOf(const QString& tipo)
@@ -150,11 +156,10 @@ std::array<int, 12> monthCounts(const std::vector<TSchedaPrestito>& loans, const
 bool scanOpenLoans(
     const QString& file, const QString& cardNumber, const std::function<void(qint64 n, const char* bytes)>& visit)
 {
-    const RecordType& type = RecordType::of<TSchedaPrestito>();
-    const FieldSpot card = type.spot(QStringLiteral("NumTessera"));
-    const FieldSpot returned = type.spot(QStringLiteral("DataRes"));
+    const FieldSpot card = fieldOf(&TSchedaPrestito::NumTessera);
+    const FieldSpot returned = fieldOf(&TSchedaPrestito::DataRes);
     const QByteArray wanted = Windows1252::encode(ShortString::trimmed(cardNumber));
-    return RecordFile(file, type.size()).scan([&](qint64 n, const char* bytes) {
+    return registerFile(file).scan([&](qint64 n, const char* bytes) {
         if (returned.trimmedBytes(bytes).empty()
             && card.trimmedBytes(bytes) == std::string_view(wanted.constData(), size_t(wanted.size())))
             visit(n, bytes);

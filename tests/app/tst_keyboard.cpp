@@ -181,7 +181,7 @@ private slots:
         TfrmLibri screen;
         screen.show();
         activate(screen);
-        QCOMPARE(focused(), screen.control("Titolo"));
+        QCOMPARE(focused(), TestFixture::field(screen, "Titolo"));
 
         // The code check answers with Enter on its OK, which has the focus.
         Modal::setDriver("frmConvalida", [](QDialog& d) {
@@ -193,15 +193,15 @@ private slots:
         const auto typeCard = [&](const QString& title, const QString& code, const QString& author) {
             typeKeys(title);
             press(Qt::Key_Return);
-            QCOMPARE(focused(), screen.control("Codice"));
+            QCOMPARE(focused(), TestFixture::field(screen, "Codice"));
             typeKeys(code);
             press(Qt::Key_F4);
             QCOMPARE(screen.txtConvalida->text(), ShortString::kYes);
             activate(screen);
-            QCOMPARE(focused(), screen.control("Codice"));
+            QCOMPARE(focused(), TestFixture::field(screen, "Codice"));
             press(Qt::Key_Return);
             press(Qt::Key_Return);
-            QCOMPARE(focused(), screen.control("Autore"));
+            QCOMPARE(focused(), TestFixture::field(screen, "Autore"));
             typeKeys(author);
             press(Qt::Key_S, Qt::ControlModifier);
         };
@@ -211,7 +211,7 @@ private slots:
 
         press(Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(screen.lblPosizione->text(), QString());
-        QCOMPARE(focused(), screen.control("Titolo"));
+        QCOMPARE(focused(), TestFixture::field(screen, "Titolo"));
         typeCard("Secondo libro", "S2", "Calvino");
         QCOMPARE(TestFixture::messages(), QStringList({kAdded, kAdded}));
         QCOMPARE(screen.lblPosizione->text(), QStringLiteral("2"));
@@ -220,7 +220,7 @@ private slots:
         // Browsing from inside a field: Ctrl+Home and Ctrl+End are the archive's, not the field's.
         const auto shows = [&](const char* position, const char* title) {
             QCOMPARE(screen.lblPosizione->text(), QLatin1String(position));
-            QCOMPARE(screen.text("Titolo"), QLatin1String(title));
+            QCOMPARE(TestFixture::fieldText(screen, "Titolo"), QLatin1String(title));
         };
         QVERIFY(qobject_cast<QLineEdit*>(focused()));
         press(Qt::Key_PageUp);
@@ -235,7 +235,7 @@ private slots:
         Modal::setDriver("frmTrovaLibri", [](QDialog& d) { searchAndChooseFirst(d, "primo"); });
         press(Qt::Key_F, Qt::ControlModifier);
         shows("1", "Primo libro");
-        QCOMPARE(screen.text("Autore"), QStringLiteral("Eco"));
+        QCOMPARE(TestFixture::fieldText(screen, "Autore"), QStringLiteral("Eco"));
         activate(screen);
 
         QSignalSpy closed(&screen, &CardScreen::closed);
@@ -252,7 +252,7 @@ private slots:
         activate(screen);
         for (int i = 0; i < 6; ++i)
             press(Qt::Key_Return);
-        QCOMPARE(focused(), screen.control("Dewey"));
+        QCOMPARE(focused(), TestFixture::field(screen, "Dewey"));
         QString chosen;
         Modal::setDriver("frmCodici_Dewey", [&](QDialog& d) {
             activate(d);
@@ -270,7 +270,7 @@ private slots:
         });
         press(Qt::Key_F4);
         QVERIFY(chosen.contains(QStringLiteral("SCIENZE FISICHE")));
-        QCOMPARE(screen.text("Dewey"), chosen.left(3));
+        QCOMPARE(TestFixture::fieldText(screen, "Dewey"), chosen.left(3));
     }
 
     // On the member card, F4 in a field presses the button at its right, and the photo has keys.
@@ -296,8 +296,8 @@ private slots:
         TfrmAnagrafica screen;
         screen.show();
         activate(screen);
-        screen.setText(QStringLiteral("Email"), QStringLiteral("rossi@example.org"));
-        screen.control(field)->setFocus();
+        screen.setText(fieldOf(&TSchedaTesserato::Email), QStringLiteral("rossi@example.org"));
+        TestFixture::field(screen, field)->setFocus();
         press(key & ~int(Qt::KeyboardModifierMask), Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
         QTRY_COMPARE((Modal::opened() + TMisc::recorded()).join(QString()), opened);
     }
@@ -371,7 +371,7 @@ private slots:
         QCOMPARE(over(screen.btnDewey),
             QStringLiteral("Visualizza la Tabella dei Codici Dewey. (F4 nel campo)"));
         // Tab to a button shows its text as well.
-        screen.control("Titolo")->setFocus();
+        TestFixture::field(screen, "Titolo")->setFocus();
         press(Qt::Key_Backtab);
         QCOMPARE(focused(), screen.cmdEsci);
         QCOMPARE(screen.panInfo->text(), QStringLiteral("Esci da questa schermata di lavoro. (Esc)"));
@@ -504,7 +504,7 @@ private slots:
         press(Qt::Key_S, Qt::ControlModifier);
         press(Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(screen.lblPosizione->text(), QStringLiteral("1"));
-        QCOMPARE(screen.text("Titolo"), QStringLiteral("Il barone rampante"));
+        QCOMPARE(TestFixture::fieldText(screen, "Titolo"), QStringLiteral("Il barone rampante"));
         QVERIFY(TestFixture::messages().isEmpty());
         QVERIFY(Modal::opened().isEmpty());
     }
