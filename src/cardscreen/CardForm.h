@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 #include "RecordType.h"
+#include "TypingRules.h"
 
 #include <QHash>
 #include <QString>
@@ -18,13 +19,7 @@ struct CardField {
     // Where the field stands: a row of its own, the left or right cell of a row, or beside the
     // field before it in the same cell.
     enum class Place { Row, Left, Right, Beside };
-    enum class Typing {
-        Free,
-        Digits, // only 0-9, Backspace, Delete and the arrows
-        Upper, // trimmed and upper-cased at every change made by typing
-        UpperOnRelease, // trimmed and upper-cased at every key release
-        Trimmed, // trimmed at every change made by typing
-    };
+    using Typing = TypingRule;
 
     FieldSpot field;
     const char* label;

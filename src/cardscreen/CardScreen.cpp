@@ -2,7 +2,6 @@
 
 #include "BarButton.h"
 #include "CardRules.h"
-#include "DigitsOnly.h"
 #include "EnterKey.h"
 #include "FieldHighlight.h"
 #include "FieldText.h"
@@ -47,15 +46,6 @@ QFont fieldFont()
     QFont font(QStringLiteral("Verdana"), 12);
     font.setBold(true);
     return font;
-}
-
-// Puts the text a typing rule wants into the field, the cursor staying where it was (or at the
-// end of a shorter text).
-void replaceText(QLineEdit* edit, const QString& text)
-{
-    const int cursor = edit->cursorPosition();
-    edit->setText(text);
-    edit->setCursorPosition(std::min(cursor, int(text.size())));
 }
 
 } // namespace
@@ -388,25 +378,7 @@ void CardScreen::applyTyping(const CardField& field, QLineEdit* edit)
         connect(edit, &QLineEdit::textEdited, edit,
             [edit, limit](const QString& typed) { edit->setMaxLength(std::max(limit, int(typed.size()))); });
     }
-    switch (field.typing) {
-    case CardField::Typing::Digits:
-        digitsOnly(edit);
-        break;
-    case CardField::Typing::Upper:
-    case CardField::Typing::Trimmed: {
-        const bool upper = field.typing == CardField::Typing::Upper;
-        connect(edit, &QLineEdit::textEdited, edit, [edit, upper](const QString& typed) {
-            const QString trimmed = ShortString::trimmed(typed);
-            const QString wanted = upper ? ShortString::upperAToZ(trimmed) : trimmed;
-            if (wanted != typed)
-                replaceText(edit, wanted);
-        });
-        break;
-    }
-    case CardField::Typing::UpperOnRelease:
-    case CardField::Typing::Free:
-        break;
-    }
+    applyTypingRule(edit, field.typing);
 }
 
 QHash<QString, QLabel*> CardScreen::hiddenLabels() const
@@ -643,12 +615,6 @@ bool CardScreen::eventFilter(QObject* watched, QEvent* event)
             return true;
         break;
     }
-    case QEvent::KeyRelease:
-        if (cardField->typing == CardField::Typing::UpperOnRelease) {
-            auto* edit = static_cast<QLineEdit*>(control);
-            replaceText(edit, ShortString::upperAToZ(ShortString::trimmed(edit->text())));
-        }
-        break;
     case QEvent::FocusIn:
         // The list is only a typing aid: no item stays chosen, the text stays as it is.
         if (auto* combo = qobject_cast<QComboBox*>(control)) {

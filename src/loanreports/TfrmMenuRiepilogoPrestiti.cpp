@@ -1,6 +1,6 @@
 #include "TfrmMenuRiepilogoPrestiti.h"
 
-#include "DigitsOnly.h"
+#include "TypingRules.h"
 #include "Artwork.h"
 #include "ClickableLabel.h"
 #include "Clock.h"
@@ -102,7 +102,7 @@ TfrmMenuRiepilogoPrestiti::TfrmMenuRiepilogoPrestiti(QWidget* parent)
     txtAnno = new QLineEdit(this);
     txtAnno->setObjectName(QStringLiteral("txtAnno"));
     txtAnno->setMaxLength(4);
-    digitsOnly(txtAnno);
+    applyTypingRule(txtAnno, TypingRule::Digits);
     txtAnno->setFixedWidth(80);
     txtTipologia = new QLineEdit(this);
     txtTipologia->setObjectName(QStringLiteral("txtTipologia"));

@@ -1,6 +1,6 @@
 #include "TfrmStatistiche.h"
 
-#include "DigitsOnly.h"
+#include "TypingRules.h"
 #include "Artwork.h"
 #include "ClickableLabel.h"
 #include "Clock.h"
@@ -69,7 +69,7 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent)
     txtAnno = new QLineEdit(panAvvio);
     txtAnno->setObjectName(QStringLiteral("txtAnno"));
     txtAnno->setMaxLength(4);
-    digitsOnly(txtAnno);
+    applyTypingRule(txtAnno, TypingRule::Digits);
     txtAnno->setFont(QFont(QStringLiteral("Verdana"), 28));
     txtAnno->setFixedWidth(150);
     txtAnno->setAlignment(Qt::AlignCenter);

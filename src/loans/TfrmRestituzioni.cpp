@@ -1,6 +1,6 @@
 #include "TfrmRestituzioni.h"
 
-#include "DigitsOnly.h"
+#include "TypingRules.h"
 #include "Clock.h"
 #include "Dates.h"
 #include "FieldText.h"
@@ -50,7 +50,7 @@ TfrmRestituzioni::TfrmRestituzioni(QWidget* parent)
     txtAnno = new QLineEdit;
     txtAnno->setObjectName(QStringLiteral("txtAnno"));
     txtAnno->setMaxLength(4);
-    digitsOnly(txtAnno);
+    applyTypingRule(txtAnno, TypingRule::Digits);
     txtAnno->setFont(QFont(QStringLiteral("Verdana"), 14));
     txtAnno->setFixedWidth(90);
     txtAnno->setAlignment(Qt::AlignCenter);

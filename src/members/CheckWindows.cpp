@@ -1,6 +1,5 @@
 #include "CheckWindows.h"
 
-#include "DigitsOnly.h"
 #include "Artwork.h"
 #include "EnterKey.h"
 #include "FieldText.h"
@@ -10,7 +9,6 @@
 #include "WindowFlags.h"
 #include "WindowParts.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,16 +92,18 @@ CheckVerdict iban(const QString& text)
 
 const CheckTable kTaxCode {QStringLiteral("frmCodFisc"), QStringLiteral(" Controllo codice fiscale"),
     QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."), "txtCodFisc",
-    fieldOf(&Member::CodFisc), IdentifierChecks::kTaxCodeForm, false, true, true, taxCode};
+    fieldOf(&Member::CodFisc), IdentifierChecks::kTaxCodeForm,
+    {TypingRule::Upper, TypingRule::UpperOnRelease}, taxCode};
 const CheckTable kVatNumber {QStringLiteral("frmPartitaIva"), QStringLiteral(" Controllo partita IVA"),
     QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."), "txtPartitaIva",
-    fieldOf(&Member::PartitaIva), IdentifierChecks::kVatNumberForm, true, false, false, vatNumber};
+    fieldOf(&Member::PartitaIva), IdentifierChecks::kVatNumberForm, {TypingRule::Digits}, vatNumber};
 const CheckTable kCard {QStringLiteral("frmCarta"), QStringLiteral(" Controllo carta di credito"),
     QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
-    "txtNumero", fieldOf(&Member::Carta), IdentifierChecks::kCardForm, true, true, false, card};
+    "txtNumero", fieldOf(&Member::Carta), IdentifierChecks::kCardForm,
+    {TypingRule::Digits, TypingRule::Upper}, card};
 const CheckTable kIban {QStringLiteral("frmIban"), QStringLiteral(" Controllo IBAN"),
     QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."), "txtIban", fieldOf(&Member::Iban),
-    IdentifierChecks::kIbanForm, false, true, true, iban};
+    IdentifierChecks::kIbanForm, {TypingRule::Upper, TypingRule::UpperOnRelease}, iban};
 
 // The banner: the window's name beside a check mark on a steel-blue band.
 QPixmap banner(const QString& caption, const QSize& size)
@@ -153,16 +153,8 @@ CheckWindow::CheckWindow(const CheckTable& table, const QString& text, QWidget* 
     big.setBold(true);
     edit->setFont(big);
     edit->setMinimumWidth(codeWidth(edit, QLatin1String(table.form)));
-    if (table.digitsOnly)
-        digitsOnly(edit);
-    if (table.upperCase) {
-        connect(edit, &QLineEdit::textEdited, this, [this](const QString& typed) {
-            const QString wanted = ShortString::upperAToZ(ShortString::trimmed(typed));
-            if (wanted != typed)
-                edit->setText(wanted);
-        });
-    }
-    edit->installEventFilter(this);
+    for (const TypingRule rule : table.typing)
+        applyTypingRule(edit, rule);
     loadText(edit, text);
 
     btnControlla = pushButton(QStringLiteral("btnControlla"), QStringLiteral("Controlla"), this, QSize(120, 34));
@@ -198,16 +190,6 @@ void CheckWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     Artwork::centreOnScreen(*this);
     edit->setFocus();
-}
-
-bool CheckWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == edit && event->type() == QEvent::KeyRelease && m_table.upperOnRelease) {
-        const QString wanted = ShortString::upperAToZ(ShortString::trimmed(edit->text()));
-        if (wanted != edit->text())
-            edit->setText(wanted);
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void CheckWindow::btnControllaClick()

@@ -304,6 +304,44 @@ private slots:
         QVERIFY(photoColour(*screen).blue() > 200);
     }
 
+    // A letter typed in the middle of a code that the rules turn to upper case stays where it was
+    // typed, and so does the cursor: the next key lands after it, on the card and in the check
+    // windows alike.
+    void typingInTheMiddleKeepsTheCursor_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("card: tax code") << "" << "CodFisc";
+        QTest::newRow("card: IBAN") << "" << "Iban";
+        QTest::newRow("check: tax code") << "frmCodFisc" << "txtCodFisc";
+        QTest::newRow("check: IBAN") << "frmIban" << "txtIban";
+    }
+
+    void typingInTheMiddleKeepsTheCursor()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        std::unique_ptr<TfrmAnagrafica> screen;
+        std::unique_ptr<CheckWindow> check;
+        if (window == QLatin1String("frmCodFisc"))
+            check = std::make_unique<TfrmCodFisc>(QString(), nullptr);
+        else if (window == QLatin1String("frmIban"))
+            check = std::make_unique<TfrmIban>(QString(), nullptr);
+        else
+            screen = openScreen();
+        if (check)
+            check->show();
+        QLineEdit* code = check ? check->edit : edit(*screen, field);
+        code->setFocus();
+        QTest::keyClicks(code, "rssmra");
+        QTest::keyClick(code, Qt::Key_Home);
+        QTest::keyClick(code, Qt::Key_Right);
+        QTest::keyClick(code, Qt::Key_Right);
+        QTest::keyClicks(code, "xy");
+        QCOMPARE(code->text(), QStringLiteral("RSXYSMRA"));
+        QCOMPARE(code->cursorPosition(), 4);
+    }
+
     void typingRules()
     {
         auto screen = openScreen();
