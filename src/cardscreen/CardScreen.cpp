@@ -7,6 +7,7 @@
 #include "FieldText.h"
 #include "FocusFrame.h"
 #include "Keys.h"
+#include "Looks.h"
 #include "MessageBox.h"
 #include "Modal.h"
 #include "RecordType.h"
@@ -33,7 +34,6 @@
 namespace {
 
 const QColor kCrimson(0xDC, 0x14, 0x3C);
-const QColor kInk(0x1F, 0x3A, 0x5F);
 const QColor kReadOnlyBase(0xEC, 0xF0, 0xF4);
 // The panel every card screen is laid out in.
 const QSize kPanel(1016, 713);
@@ -251,7 +251,7 @@ QWidget* CardScreen::buildFields()
         QFont labelFont = label->font();
         labelFont.setBold(true);
         label->setFont(labelFont);
-        label->setStyleSheet(QStringLiteral("color: #1f3a5f;"));
+        label->setStyleSheet(Looks::inkText());
         // A long caption takes two lines rather than widening its column.
         if (label->text().size() > 28) {
             label->setWordWrap(true);
@@ -281,7 +281,7 @@ QWidget* CardScreen::buildFields()
         if (field.button) {
             auto* button = new FocusFramed<QPushButton>;
             button->setObjectName(QLatin1String(field.button));
-            button->setIcon(QIcon(Artwork::glyph(field.buttonSymbol, 48, kInk)));
+            button->setIcon(QIcon(Artwork::glyph(field.buttonSymbol, 48, Looks::ink())));
             button->setIconSize(QSize(20, 20));
             button->setFixedSize(34, 30);
             button->setCursor(Qt::PointingHandCursor);

@@ -1,5 +1,6 @@
 #include "CatalogueTable.h"
 
+#include "BarButton.h"
 #include "CodeValidation.h"
 #include "ComboLists.h"
 #include "ExportWindow.h"
@@ -21,7 +22,7 @@ const QString kReadOnly = QStringLiteral(
 // The texts the two screens share; each adds its own.
 QHash<QString, QString> commonStatusTexts()
 {
-    return {
+    QHash<QString, QString> texts = {
         {"cmdNuovo", "Predispone la schermata per l'inserimento di una nuova scheda."},
         {"cmdDuplica",
             "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
@@ -29,10 +30,6 @@ QHash<QString, QString> commonStatusTexts()
         {"cmdTrova", "Trova una scheda in archivio."},
         {"cmdFile", "Allega file alla scheda corrente."},
         {"cmdStampa", "Stampa la scheda corrente."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
         {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
         {"cmdImporta", "Importa in archivio le schede di un foglio di calcolo."},
         {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
@@ -40,6 +37,8 @@ QHash<QString, QString> commonStatusTexts()
         {"txtPrestato", kReadOnly},
         {"txtScadenza", kReadOnly},
     };
+    texts.insert(browsingStatusTexts());
+    return texts;
 }
 
 // The button bar of both screens.
@@ -258,12 +257,9 @@ CatalogueTable consultation(const CatalogueTable& card, bool books)
         {"cmdDisponibili", QStringLiteral("Trova %1 in catalogo fra quelli disponibili per il prestito.").arg(item)},
         {"cmdStampa", books ? QStringLiteral("Stampa la scheda del libro selezionato.")
                             : QStringLiteral("Stampa la scheda del DVD selezionato.")},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
         {"cmdEsci", "Esci da questa schermata di lavoro."},
     };
+    t.statusTexts.insert(browsingStatusTexts());
     // The loan fields start empty here; the sheet has its own window.
     c.availableText = QString();
     c.sheetWindow += QStringLiteral("02");

@@ -2,6 +2,7 @@
 
 #include "EnterKey.h"
 #include "LineBuilder.h"
+#include "Looks.h"
 #include "MessageBox.h"
 #include "RecordCard.h"
 #include "RecordType.h"
@@ -82,7 +83,7 @@ CodeValidation::CodeValidation(const ValidationTable& table, const QString& code
     lblSpiegazione->setObjectName(QStringLiteral("lblSpiegazione"));
     lblSpiegazione->setWordWrap(true);
     lblTitConvalida = band(kResultTitle,
-        QStringLiteral("background: #d9e4f2; color: #1f3a5f; font: bold 11pt 'Verdana';"), this);
+        QStringLiteral("background: #d9e4f2; %1 font: bold 11pt 'Verdana';").arg(Looks::inkText()), this);
     lblTitConvalida->setObjectName(QStringLiteral("lblTitConvalida"));
     txtResponso = new QLabel(kValid.arg(upperWord), this);
     txtResponso->setObjectName(QStringLiteral("txtResponso"));

@@ -7,6 +7,7 @@
 #include "EnterKey.h"
 #include "ExportTables.h"
 #include "Keys.h"
+#include "Looks.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "RecordCard.h"
@@ -530,7 +531,7 @@ ImportWindow::ImportWindow(const ImportTable& table, QWidget* parent)
     lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
     lblFile = new QLabel(kNoFile, this);
     lblFile->setObjectName(QStringLiteral("lblFile"));
-    lblFile->setStyleSheet(QStringLiteral("color: #1f3a5f; font-weight: bold;"));
+    lblFile->setStyleSheet(Looks::inkText() + QStringLiteral(" font-weight: bold;"));
     lblFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
     chkIntestazioni = new QCheckBox(kHeaderBox, this);
     chkIntestazioni->setObjectName(QStringLiteral("chkIntestazioni"));

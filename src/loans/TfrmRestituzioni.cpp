@@ -13,6 +13,7 @@
 #include "ReturnConfirm.h"
 #include "SearchTable.h"
 #include "ShortString.h"
+#include "Texts.h"
 #include "WindowParts.h"
 
 #include <QGridLayout>
@@ -30,7 +31,6 @@ const QString kReady = QStringLiteral("Pronto per registrare una nuova restituzi
 const QString kYearLabel = QStringLiteral("Indicare l'anno solare in cui \u00E8 stato effettuato il prestito:");
 const QString kSteps = QStringLiteral("Selezionare con un clic nell'elenco sottostante il libro o DVD da restituire e "
                                       "premere il pulsante Rimuovi da elenco.");
-const QString kYearWrong = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
 const QString kEmptyList = QStringLiteral("Operazione non applicabile: l'elenco non contiene nessuna voce.");
 const QString kNothingChosen = QStringLiteral(
     "Attenzione: selezionare un libro o DVD con un clic prima di premere il pulsante Rimuovi da elenco.");
@@ -112,7 +112,7 @@ void TfrmRestituzioni::btnVisualizzaClick()
         return;
     const QString year = trimmed(txtAnno);
     if (year.size() != 4) {
-        MessageBox::warning(this, kYearWrong);
+        MessageBox::warning(this, Texts::yearNotFourDigits());
         txtAnno->setFocus();
         return;
     }

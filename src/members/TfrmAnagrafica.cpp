@@ -10,6 +10,7 @@
 #include "IdentifierChecks.h"
 #include "ImportWindow.h"
 #include "Keys.h"
+#include "Looks.h"
 #include "MemberSheet.h"
 #include "MessageBox.h"
 #include "Modal.h"
@@ -110,10 +111,6 @@ CardForm memberForm()
         {"cmdAnteprima", "Visualizza l'anteprima di stampa."},
         {"cmdStampa", "Stampa la scheda corrente."},
         {"cmdScadute", "Visualizza l'elenco delle tessere in attesa di rinnovo."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
         {"cmdExcel", "Esporta le schede in archivio in un file di Microsoft Excel."},
         {"cmdImporta", "Importa in archivio le schede di un foglio di calcolo."},
         {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
@@ -129,6 +126,7 @@ CardForm memberForm()
         {"cmdIban", "Controlla l'IBAN."},
         {"chkAnnullata", "Contrassegna la tessera come annullata per escluderla dai risultati di ricerca."},
     };
+    t.statusTexts.insert(browsingStatusTexts());
     return t;
 }
 
@@ -136,7 +134,7 @@ QToolButton* photoButton(const char* name, Symbol symbol, const QKeySequence& ke
 {
     auto* button = new PictureButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(QIcon(Artwork::glyph(symbol, 48, QColor(0x1f, 0x3a, 0x5f))));
+    button->setIcon(QIcon(Artwork::glyph(symbol, 48, Looks::ink())));
     button->setIconSize(QSize(18, 18));
     Keys::bind(button, key);
     return button;
@@ -147,7 +145,7 @@ QPushButton* textButton(const char* name, const QString& text, Symbol symbol, QW
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(QIcon(Artwork::glyph(symbol, 48, QColor(0x1f, 0x3a, 0x5f))));
+    button->setIcon(QIcon(Artwork::glyph(symbol, 48, Looks::ink())));
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
