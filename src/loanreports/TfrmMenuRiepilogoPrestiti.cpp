@@ -8,9 +8,9 @@
 #include "EnterKey.h"
 #include "ExportWindow.h"
 #include "FieldHighlight.h"
+#include "LoanRegister.h"
 #include "MessageBox.h"
 #include "Modal.h"
-#include "ProgramFolder.h"
 #include "RecordCard.h"
 #include "ShortString.h"
 #include "Texts.h"
@@ -317,7 +317,7 @@ void TfrmMenuRiepilogoPrestiti::btnVisualizzaClick()
         lblAttendere->hide();
         return;
     }
-    lblFile->setText(ProgramFolder::file(ShortString::trimmed(txtAnno->text()) + QStringLiteral(".bib")));
+    lblFile->setText(LoanRegister::path(ShortString::trimmed(txtAnno->text()).toInt()));
     TfrmRiepilogoPrestiti summary(lblFile->text(), txtTipologia->text(), start, end, this);
     if (summary.registerRead())
         Modal::exec(summary);
@@ -330,7 +330,7 @@ void TfrmMenuRiepilogoPrestiti::openExport(bool overdue)
 {
     if (!yearTyped())
         return;
-    lblFile->setText(ProgramFolder::file(ShortString::trimmed(txtAnno->text()) + QStringLiteral(".bib")));
+    lblFile->setText(LoanRegister::path(ShortString::trimmed(txtAnno->text()).toInt()));
     if (overdue)
         TfrmExpPrestitiSca(lblFile->text(), this).runModal();
     else

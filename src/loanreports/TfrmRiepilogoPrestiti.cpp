@@ -107,8 +107,7 @@ bool TfrmRiepilogoPrestiti::load(const QString& registerPath, const QString& cod
     const bool read = LoanRegister::scan(registerPath, [&](qint64 n, const char* bytes) {
         any = true;
         // A loan date that is no date lies in no period: the loan is left out, the rest goes on.
-        const QDate date = Dates::parse(made.read(bytes));
-        if (!date.isValid() || date < start || date > end)
+        if (!LoanRegister::inPeriod(made.read(bytes), start, end))
             return true;
         const QString stored = codice.read(bytes);
         if (!filter.isEmpty() && (stored.isEmpty() || ShortString::lowerAToZ(stored) != filter))

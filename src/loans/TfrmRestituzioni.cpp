@@ -7,7 +7,6 @@
 #include "LoanRegister.h"
 #include "MessageBox.h"
 #include "Modal.h"
-#include "ProgramFolder.h"
 #include "RecordCard.h"
 #include "ResultList.h"
 #include "ReturnConfirm.h"
@@ -116,7 +115,7 @@ void TfrmRestituzioni::btnVisualizzaClick()
         txtAnno->setFocus();
         return;
     }
-    lblFile->setText(ProgramFolder::file(year + QStringLiteral(".bib")));
+    lblFile->setText(LoanRegister::path(year.toInt()));
     openCard();
     clearLoan();
     if (!loadLoans())
@@ -138,7 +137,7 @@ void TfrmRestituzioni::lineChosen()
     // The loan of the line chosen, by a click or the arrows, read again from the register; a
     // failure, or no line chosen, changes nothing.
     const qint64 n = lstRecords->selectedRecord();
-    const auto loan = n > 0 ? Archive<TSchedaPrestito>(lblFile->text()).read(n) : std::nullopt;
+    const auto loan = n > 0 ? LoanRegister::read(lblFile->text(), n) : std::nullopt;
     if (!loan)
         return;
     loadText(titTipo, loan->Tipo);

@@ -15,11 +15,6 @@ namespace LoanRegister {
 
 namespace {
 
-Archive<TSchedaPrestito> registerOf(int year)
-{
-    return Archive<TSchedaPrestito>(path(year));
-}
-
 RecordFile registerFile(const QString& file)
 {
     return RecordFile(file, RecordLayout<TSchedaPrestito>::size);
@@ -103,21 +98,9 @@ bool scan(const QString& file, const std::function<bool(qint64 n, const char* by
     return !QFileInfo::exists(file);
 }
 
-std::optional<qint64> append(int year, const TSchedaPrestito& loan)
+std::optional<TSchedaPrestito> read(const QString& file, qint64 n)
 {
-    return registerOf(year).append(loan);
-}
-
-std::optional<std::vector<NumberedLoan>> readAll(int year)
-{
-    std::vector<NumberedLoan> loans;
-    const bool ok = registerOf(year).scan([&](qint64 n, const TSchedaPrestito& loan) {
-        loans.push_back({n, loan});
-        return true;
-    });
-    if (!ok)
-        return std::nullopt;
-    return loans;
+    return Archive<TSchedaPrestito>(file).read(n);
 }
 
 ItemKind kindOf(const QString& tipo)
@@ -130,10 +113,10 @@ ItemKind kindOf(const QString& tipo)
     return ItemKind::Other;
 }
 
-bool inPeriod(const TSchedaPrestito& loan, const QDate& start, const QDate& end)
+bool inPeriod(const QString& made, const QDate& start, const QDate& end)
 {
-    const QDate made = Dates::parse(loan.Data);
-    return made.isValid() && start <= made && made <= end;
+    const QDate date = Dates::parse(made);
+    return date.isValid() && start <= date && date <= end;
 }
 
 std::array<int, 12> monthCounts(const std::vector<TSchedaPrestito>& loans, const QString& year)
@@ -165,21 +148,6 @@ bool scanOpenLoans(
             visit(n, bytes);
         return true;
     });
-}
-
-std::optional<std::vector<NumberedLoan>> openLoansOf(int year, const QString& cardNumber)
-{
-    std::vector<NumberedLoan> loans;
-    const bool ok = scanOpenLoans(path(year), cardNumber,
-        [&](qint64 n, const char* bytes) { loans.push_back({n, decodeRecord<TSchedaPrestito>(bytes)}); });
-    if (!ok)
-        return std::nullopt;
-    return loans;
-}
-
-bool rewrite(int year, qint64 number, const TSchedaPrestito& loan)
-{
-    return registerOf(year).write(number, loan);
 }
 
 } // namespace LoanRegister
