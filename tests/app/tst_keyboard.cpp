@@ -15,6 +15,7 @@
 #include "TfrmMenuPrestiti.h"
 #include "TfrmMenuRiepilogoPrestiti.h"
 #include "TfrmPrestiti.h"
+#include "TfrmTessera.h"
 #include "TfrmZoom.h"
 
 #include <QAbstractItemView>
@@ -352,6 +353,50 @@ private slots:
         QCOMPARE(Keys::name(Keys::of(button)), name);
         QCOMPARE(button->focusPolicy(), Qt::TabFocus);
         QVERIFY(!Keys::plain(button->text()).contains(QLatin1Char('&')));
+    }
+
+    // The browsing buttons say the same on every screen that shows one record at a time.
+    void browsingStatusTextsEverywhere_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const char* screen :
+            {"frmLibri", "frmDVD", "frmConsultaLibri", "frmConsultaDVD", "frmAnagrafica", "frmTessera"})
+            QTest::newRow(screen) << screen;
+    }
+
+    void browsingStatusTextsEverywhere()
+    {
+        QFETCH(QString, screen);
+        std::unique_ptr<QWidget> window;
+        if (screen == QLatin1String("frmLibri"))
+            window = std::make_unique<TfrmLibri>();
+        else if (screen == QLatin1String("frmDVD"))
+            window = std::make_unique<TfrmDVD>();
+        else if (screen == QLatin1String("frmConsultaLibri"))
+            window = std::make_unique<TfrmConsultaLibri>();
+        else if (screen == QLatin1String("frmConsultaDVD"))
+            window = std::make_unique<TfrmConsultaDVD>();
+        else if (screen == QLatin1String("frmAnagrafica"))
+            window = std::make_unique<TfrmAnagrafica>();
+        else
+            window = std::make_unique<TfrmTessera>();
+        window->show();
+        activate(*window);
+        auto* status = window->findChild<QLabel*>("panInfo");
+        QVERIFY(status);
+        const std::pair<const char*, QString> texts[] = {
+            {"cmdPrimo", QStringLiteral("Visualizza la prima scheda in archivio.")},
+            {"cmdIndietro", QStringLiteral("Visualizza la scheda precedente in archivio.")},
+            {"cmdAvanti", QStringLiteral("Visualizza la scheda successiva in archivio.")},
+            {"cmdUltimo", QStringLiteral("Visualizza l'ultima scheda in archivio.")},
+        };
+        for (const auto& [name, text] : texts) {
+            auto* button = window->findChild<QToolButton*>(name);
+            QVERIFY2(button, name);
+            QTest::mouseMove(button, button->rect().center());
+            const QString key = Keys::name(Keys::of(button));
+            QCOMPARE(status->text(), text + QStringLiteral(" (") + key + QLatin1Char(')'));
+        }
     }
 
     void statusTextsEndWithTheKey()
