@@ -52,11 +52,10 @@ int main(int argc, char* argv[])
         headers << column.sheetHeader;
     QString csv = headers.join(u';') + QStringLiteral("\r\n");
     for (int n = 1; n <= books; ++n) {
-        const QHash<QString, QString> values
-            = exported.type->values(encodeRecord(generator.book(n)).constData());
+        const QByteArray record = encodeRecord(generator.book(n));
         QStringList row;
         for (const ExportColumn& column : exported.columns)
-            row << values.value(column.fields.front());
+            row << column.fields.front().read(record.constData());
         rows << row;
         QStringList cells;
         for (const QString& value : row)

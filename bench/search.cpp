@@ -43,10 +43,13 @@ public:
         exec("BEGIN");
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(m_db, "INSERT INTO libri VALUES (?, ?, ?, ?, ?, ?, ?, ?)", -1, &insert, nullptr);
-        const char* fields[] = {"Codice", "Titolo", "Autore", "Citta", "Editore", "Anno", "Annullata", "Scadenza"};
+        using R = TSchedaLibro;
+        const FieldSpot fields[]
+            = {fieldOf(&R::Codice), fieldOf(&R::Titolo), fieldOf(&R::Autore), fieldOf(&R::Citta),
+                fieldOf(&R::Editore), fieldOf(&R::Anno), fieldOf(&R::Annullata), fieldOf(&R::Scadenza)};
         table.type->archive().scan([&](qint64, const char* record) {
             for (int i = 0; i < 8; ++i) {
-                const QByteArray text = table.type->spot(QLatin1String(fields[i])).read(record).toUtf8();
+                const QByteArray text = fields[i].read(record).toUtf8();
                 sqlite3_bind_text(insert, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
             }
             sqlite3_step(insert);

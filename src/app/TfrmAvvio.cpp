@@ -3,6 +3,7 @@
 #include "Artwork.h"
 #include "ClickableLabel.h"
 #include "Keys.h"
+#include "Looks.h"
 #include "Maker.h"
 #include "Modal.h"
 #include "TMisc.h"
@@ -95,10 +96,11 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     icoIcona->setPixmap(Artwork::icon(Artwork::Symbol::Book, 72));
     icoTitolo = new QLabel(kTitle, panel);
     icoTitolo->setObjectName(QStringLiteral("icoTitolo"));
-    icoTitolo->setStyleSheet(QStringLiteral("color: #1f3a5f; font: bold 34pt 'Liberation Serif';"));
+    icoTitolo->setStyleSheet(Looks::inkText() + QStringLiteral(" font: bold 34pt 'Liberation Serif';"));
     icoSottotitolo = new QLabel(kSubtitle, panel);
     icoSottotitolo->setObjectName(QStringLiteral("icoSottotitolo"));
-    icoSottotitolo->setStyleSheet(QStringLiteral("color: #1f3a5f; font: italic 12pt 'Liberation Serif';"));
+    icoSottotitolo->setStyleSheet(
+        Looks::inkText() + QStringLiteral(" font: italic 12pt 'Liberation Serif';"));
     icoVersione = new QLabel(kVersion, panel);
     icoVersione->setObjectName(QStringLiteral("icoVersione"));
     icoVersione->setStyleSheet(QStringLiteral("color: #4682b4; font: bold 9pt 'Liberation Sans';"));

@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "Password.h"
 #include "ShortString.h"
+#include "WindowFlags.h"
 #include "WindowParts.h"
 
 #include <QCloseEvent>
@@ -35,7 +36,7 @@ const QString kChangeError = QStringLiteral(
 } // namespace
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, kFixedWindow)
 {
     setObjectName(QStringLiteral("frmCambiaPassword"));
     setWindowTitle(kCaption);

@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "Password.h"
 #include "ShortString.h"
+#include "WindowFlags.h"
 #include "WindowParts.h"
 
 #include <QCloseEvent>
@@ -28,7 +29,7 @@ const QString kReadError = QStringLiteral(
 } // namespace
 
 TfrmPassword::TfrmPassword(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, kFixedWindow)
 {
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(kCaption);

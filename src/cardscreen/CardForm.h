@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Artwork.h"
+#include "RecordType.h"
+#include "TypingRules.h"
 
 #include <QHash>
 #include <QString>
@@ -8,25 +10,18 @@
 #include <array>
 #include <vector>
 
-class RecordType;
 struct SearchTable;
 
-// One data field of a card screen: its control is "txt" + the record field. Its length is the
+// One data field of a card screen: its control is "txt" + the record field's name. Its length is the
 // field's capacity in the record layout.
 struct CardField {
     enum class Kind { Edit, Combo, ReadOnly };
     // Where the field stands: a row of its own, the left or right cell of a row, or beside the
     // field before it in the same cell.
     enum class Place { Row, Left, Right, Beside };
-    enum class Typing {
-        Free,
-        Digits, // only 0-9, Backspace, Delete and the arrows
-        Upper, // trimmed and upper-cased at every change made by typing
-        UpperOnRelease, // trimmed and upper-cased at every key release
-        Trimmed, // trimmed at every change made by typing
-    };
+    using Typing = TypingRule;
 
-    const char* field;
+    FieldSpot field;
     const char* label;
     Kind kind;
     Place place;
@@ -42,13 +37,6 @@ struct CardField {
     int typedLimit = 0;
     // A field that holds a code: the code's widest form (see codeWidth()), which it shows whole.
     const char* code = nullptr;
-};
-
-// A field that must not be empty, its message and the field that takes the focus.
-struct CardCheck {
-    const char* field;
-    const char* focus;
-    QString message;
 };
 
 // One button of a card screen's button bar; "lblPosizione" stands for the position label.
@@ -67,6 +55,11 @@ struct CardForm {
     QString caption;
     QString helpTopic;
     const RecordType* type = nullptr;
+    // The fields of every card that no data control shows: the cancelled flag, held by
+    // chkAnnullata, and the three attachments with their descriptions, held by hidden labels.
+    FieldSpot cancelled;
+    std::array<FieldSpot, 3> files;
+    std::array<FieldSpot, 3> descriptions;
     std::vector<CardField> fields; // in the order of the Enter chain
     std::vector<Artwork::Symbol> sectionPictures;
     // The minimum widths of the label, field, label and field columns of every section.
@@ -83,4 +76,13 @@ struct CardForm {
     // A screen to look at records with, never to change them: every field read-only, every list
     // closed, no hand cursor on the cancelled box.
     bool readOnly = false;
+
+    // Sets the record type and the fields every card has.
+    template <class R> void setRecord()
+    {
+        type = &RecordType::of<R>();
+        cancelled = fieldOf(&R::Annullata);
+        files = {fieldOf(&R::File01), fieldOf(&R::File02), fieldOf(&R::File03)};
+        descriptions = {fieldOf(&R::Desc01), fieldOf(&R::Desc02), fieldOf(&R::Desc03)};
+    }
 };

@@ -3,12 +3,12 @@
 #include "BarButton.h"
 #include "CardMessages.h"
 #include "CardRules.h"
-#include "DigitsOnly.h"
 #include "EnterKey.h"
 #include "FieldHighlight.h"
 #include "FieldText.h"
 #include "FocusFrame.h"
 #include "Keys.h"
+#include "Looks.h"
 #include "MessageBox.h"
 #include "Modal.h"
 #include "RecordType.h"
@@ -35,7 +35,6 @@
 namespace {
 
 const QColor kCrimson(0xDC, 0x14, 0x3C);
-const QColor kInk(0x1F, 0x3A, 0x5F);
 const QColor kReadOnlyBase(0xEC, 0xF0, 0xF4);
 // The panel every card screen is laid out in.
 const QSize kPanel(1016, 713);
@@ -48,21 +47,6 @@ QFont fieldFont()
     QFont font(QStringLiteral("Verdana"), 12);
     font.setBold(true);
     return font;
-}
-
-// Puts the text a typing rule wants into the field, the cursor staying where it was (or at the
-// end of a shorter text).
-void replaceText(QLineEdit* edit, const QString& text)
-{
-    const int cursor = edit->cursorPosition();
-    edit->setText(text);
-    edit->setCursorPosition(std::min(cursor, int(text.size())));
-}
-
-// The field's capacity in the record layout: the most any of its controls may hold.
-int capacityOf(const RecordType& type, const char* field)
-{
-    return type.spot(QLatin1String(field)).capacity;
 }
 
 } // namespace
@@ -268,7 +252,7 @@ QWidget* CardScreen::buildFields()
         QFont labelFont = label->font();
         labelFont.setBold(true);
         label->setFont(labelFont);
-        label->setStyleSheet(QStringLiteral("color: #1f3a5f;"));
+        label->setStyleSheet(Looks::inkText());
         // A long caption takes two lines rather than widening its column.
         if (label->text().size() > 28) {
             label->setWordWrap(true);
@@ -298,7 +282,7 @@ QWidget* CardScreen::buildFields()
         if (field.button) {
             auto* button = new FocusFramed<QPushButton>;
             button->setObjectName(QLatin1String(field.button));
-            button->setIcon(QIcon(Artwork::glyph(field.buttonSymbol, 48, kInk)));
+            button->setIcon(QIcon(Artwork::glyph(field.buttonSymbol, 48, Looks::ink())));
             button->setIconSize(QSize(20, 20));
             button->setFixedSize(34, 30);
             button->setCursor(Qt::PointingHandCursor);
@@ -338,8 +322,9 @@ QWidget* CardScreen::arrangeSections(const QList<QFrame*>& sections)
 
 QWidget* CardScreen::makeControl(const CardField& field)
 {
-    const QString name = QLatin1String(field.field);
-    const int capacity = capacityOf(*m_form.type, field.field);
+    const QString name = field.field.name();
+    // The field's capacity in the record layout: the most its control may hold.
+    const int capacity = field.field.capacity;
     QWidget* control = nullptr;
     QLineEdit* edit = nullptr;
     if (field.kind == CardField::Kind::Combo) {
@@ -383,7 +368,7 @@ QWidget* CardScreen::makeControl(const CardField& field)
     control->installEventFilter(this);
     m_controls.insert(name, control);
     m_fields.insert(name, &field);
-    m_chain << name;
+    m_chain << field.field;
     return control;
 }
 
@@ -394,37 +379,24 @@ void CardScreen::applyTyping(const CardField& field, QLineEdit* edit)
         connect(edit, &QLineEdit::textEdited, edit,
             [edit, limit](const QString& typed) { edit->setMaxLength(std::max(limit, int(typed.size()))); });
     }
-    switch (field.typing) {
-    case CardField::Typing::Digits:
-        digitsOnly(edit);
-        break;
-    case CardField::Typing::Upper:
-    case CardField::Typing::Trimmed: {
-        const bool upper = field.typing == CardField::Typing::Upper;
-        connect(edit, &QLineEdit::textEdited, edit, [edit, upper](const QString& typed) {
-            const QString trimmed = ShortString::trimmed(typed);
-            const QString wanted = upper ? ShortString::upperAToZ(trimmed) : trimmed;
-            if (wanted != typed)
-                replaceText(edit, wanted);
-        });
-        break;
-    }
-    case CardField::Typing::UpperOnRelease:
-    case CardField::Typing::Free:
-        break;
-    }
+    applyTypingRule(edit, field.typing);
 }
 
 QHash<QString, QLabel*> CardScreen::hiddenLabels() const
 {
-    return {{QStringLiteral("File01"), lblFile01}, {QStringLiteral("File02"), lblFile02},
-        {QStringLiteral("File03"), lblFile03}, {QStringLiteral("Desc01"), lblDesc01},
-        {QStringLiteral("Desc02"), lblDesc02}, {QStringLiteral("Desc03"), lblDesc03}};
+    const std::array<QLabel*, 3> files = {lblFile01, lblFile02, lblFile03};
+    const std::array<QLabel*, 3> descriptions = {lblDesc01, lblDesc02, lblDesc03};
+    QHash<QString, QLabel*> labels;
+    for (size_t i = 0; i < 3; ++i) {
+        labels.insert(m_form.files[i].name(), files[i]);
+        labels.insert(m_form.descriptions[i].name(), descriptions[i]);
+    }
+    return labels;
 }
 
-QString CardScreen::text(const QString& field) const
+QString CardScreen::text(const FieldSpot& field) const
 {
-    QWidget* control = m_controls.value(field);
+    QWidget* control = m_controls.value(field.name());
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         return edit->text();
     if (auto* combo = qobject_cast<QComboBox*>(control))
@@ -432,12 +404,12 @@ QString CardScreen::text(const QString& field) const
     return QString();
 }
 
-void CardScreen::setText(const QString& field, const QString& text)
+void CardScreen::setText(const FieldSpot& field, const QString& text)
 {
-    QWidget* control = m_controls.value(field);
+    QWidget* control = m_controls.value(field.name());
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         // A stored text longer than may be typed is shown whole, and can be shortened but not lengthened.
-        if (const int limit = m_fields.value(field)->typedLimit)
+        if (const int limit = m_fields.value(field.name())->typedLimit)
             edit->setMaxLength(std::max(limit, int(text.size())));
         loadText(edit, text);
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
@@ -464,11 +436,11 @@ void CardScreen::showValues(const QHash<QString, QString>& values)
 {
     const QHash<QString, QLabel*> labels = hiddenLabels();
     for (auto it = values.begin(); it != values.end(); ++it) {
-        if (m_controls.contains(it.key()))
-            setText(it.key(), it.value());
+        if (m_fields.contains(it.key()))
+            setText(m_fields.value(it.key())->field, it.value());
         else if (labels.contains(it.key()))
             labels.value(it.key())->setText(it.value());
-        else if (it.key() == QLatin1String("Annullata")
+        else if (it.key() == m_form.cancelled.name()
             && (it.value() == ShortString::kYes || it.value() == ShortString::kNo))
             chkAnnullata->setChecked(it.value() == ShortString::kYes);
     }
@@ -482,13 +454,12 @@ void CardScreen::addExtraValues(QHash<QString, QString>&) const {}
 QHash<QString, QString> CardScreen::cardValues() const
 {
     QHash<QString, QString> values;
-    for (auto it = m_controls.begin(); it != m_controls.end(); ++it)
-        values.insert(it.key(), text(it.key()));
+    for (const FieldSpot& field : m_chain)
+        values.insert(field.name(), text(field));
     const QHash<QString, QLabel*> labels = hiddenLabels();
     for (auto it = labels.begin(); it != labels.end(); ++it)
         values.insert(it.key(), it.value()->text());
-    values.insert(
-        QStringLiteral("Annullata"), chkAnnullata->isChecked() ? ShortString::kYes : ShortString::kNo);
+    values.insert(m_form.cancelled.name(), chkAnnullata->isChecked() ? ShortString::kYes : ShortString::kNo);
     addExtraValues(values);
     return values;
 }
@@ -501,8 +472,8 @@ QByteArray CardScreen::cardRecord() const
 bool CardScreen::checkCard()
 {
     const QHash<QString, QString> values = cardValues();
-    const QList<CardRules::Problem> found
-        = CardRules::problems(*m_form.type, [&values](const QString& field) { return values.value(field); });
+    const QList<CardRules::Problem> found = CardRules::problems(
+        *m_form.type, [&values](const FieldSpot& field) { return values.value(field.name()); });
     if (found.isEmpty())
         return true;
     const CardRules::Problem& first = found.first();
@@ -514,21 +485,21 @@ bool CardScreen::checkCard()
     return false;
 }
 
-bool CardScreen::requireFilled(const CardCheck& check)
+bool CardScreen::requireFilled(const FieldSpot& field, const QString& message)
 {
-    if (!ShortString::trimmed(text(QLatin1String(check.field))).isEmpty())
+    if (!ShortString::trimmed(text(field)).isEmpty())
         return true;
-    MessageBox::warning(this, check.message);
-    focusField(QLatin1String(check.focus));
+    MessageBox::warning(this, message);
+    focusField(field);
     return false;
 }
 
 void CardScreen::clearCard()
 {
-    for (auto it = m_controls.begin(); it != m_controls.end(); ++it) {
-        if (auto* combo = qobject_cast<QComboBox*>(it.value()))
+    for (const FieldSpot& field : m_chain) {
+        if (auto* combo = qobject_cast<QComboBox*>(control(field)))
             combo->setCurrentIndex(-1);
-        setText(it.key(), QString());
+        setText(field, QString());
     }
     chkAnnullata->setChecked(false);
     for (QLabel* label : hiddenLabels())
@@ -536,9 +507,9 @@ void CardScreen::clearCard()
     setNewCardTexts();
 }
 
-void CardScreen::focusField(const QString& field)
+void CardScreen::focusField(const FieldSpot& field)
 {
-    if (QWidget* control = m_controls.value(field))
+    if (QWidget* control = m_controls.value(field.name()))
         control->setFocus();
 }
 
@@ -593,7 +564,7 @@ void CardScreen::closeEvent(QCloseEvent* event)
     emit closed();
 }
 
-bool CardScreen::fieldKeyPress(const QString& field, QKeyEvent* event)
+bool CardScreen::fieldKeyPress(const FieldSpot& field, QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         focusField(m_chain.at((m_chain.indexOf(field) + 1) % m_chain.size()));
@@ -602,7 +573,7 @@ bool CardScreen::fieldKeyPress(const QString& field, QKeyEvent* event)
     return false;
 }
 
-bool CardScreen::refusesPaste(const QString&) const
+bool CardScreen::refusesPaste(const FieldSpot&) const
 {
     return false;
 }
@@ -610,9 +581,10 @@ bool CardScreen::refusesPaste(const QString&) const
 bool CardScreen::eventFilter(QObject* watched, QEvent* event)
 {
     auto* control = qobject_cast<QWidget*>(watched);
-    const QString field = control ? m_controls.key(control) : QString();
-    if (field.isEmpty())
+    const CardField* cardField = control ? m_fields.value(m_controls.key(control)) : nullptr;
+    if (!cardField)
         return QWidget::eventFilter(watched, event);
+    const FieldSpot& field = cardField->field;
 
     // The lists of a read-only screen never open: looked at, not chosen from.
     if (m_form.readOnly && qobject_cast<QComboBox*>(control)) {
@@ -635,7 +607,7 @@ bool CardScreen::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        QPushButton* button = m_fieldButtons.value(QLatin1String(m_fields.value(field)->button));
+        QPushButton* button = m_fieldButtons.value(QLatin1String(cardField->button));
         if (button && QKeySequence(key->keyCombination()) == kFieldButtonKey) {
             button->click();
             return true;
@@ -644,12 +616,6 @@ bool CardScreen::eventFilter(QObject* watched, QEvent* event)
             return true;
         break;
     }
-    case QEvent::KeyRelease:
-        if (m_fields.value(field)->typing == CardField::Typing::UpperOnRelease) {
-            auto* edit = static_cast<QLineEdit*>(control);
-            replaceText(edit, ShortString::upperAToZ(ShortString::trimmed(edit->text())));
-        }
-        break;
     case QEvent::FocusIn:
         // The list is only a typing aid: no item stays chosen, the text stays as it is.
         if (auto* combo = qobject_cast<QComboBox*>(control)) {

@@ -24,10 +24,10 @@ class StatusLine;
 class CardScreen : public QWidget, public CardView {
     Q_OBJECT
 public:
-    // The data control of a record field ("txt" + field): a line edit or an editable combo box.
-    QWidget* control(const QString& field) const { return m_controls.value(field); }
-    QString text(const QString& field) const;
-    void setText(const QString& field, const QString& text);
+    // The data control of a record field ("txt" + its name): a line edit or an editable combo box.
+    QWidget* control(const FieldSpot& field) const { return m_controls.value(field.name()); }
+    QString text(const FieldSpot& field) const;
+    void setText(const FieldSpot& field, const QString& text);
     // A button of the button bar, or the small button beside a field, by its name.
     QToolButton* barButton(const QString& name) const { return m_barButtons.value(name); }
     QPushButton* fieldButton(const QString& name) const { return m_fieldButtons.value(name); }
@@ -79,15 +79,15 @@ protected:
     // The fixed starting texts of a new card, after every control has been emptied.
     virtual void setNewCardTexts() {}
     // A key press in a field; true when the screen has dealt with it.
-    virtual bool fieldKeyPress(const QString& field, QKeyEvent* event);
+    virtual bool fieldKeyPress(const FieldSpot& field, QKeyEvent* event);
     // Whether a paste, a drop or a middle click into the field is refused.
-    virtual bool refusesPaste(const QString& field) const;
+    virtual bool refusesPaste(const FieldSpot& field) const;
 
     // The grid of a section box (label, field, label, field columns), for a screen's own extras.
     QGridLayout* sectionGrid(int section) const { return m_grids.value(section); }
     // Runs one check of a field that must be filled: the warning, the focus, false, when it is empty.
-    bool requireFilled(const CardCheck& check);
-    void focusField(const QString& field);
+    bool requireFilled(const FieldSpot& field, const QString& message);
+    void focusField(const FieldSpot& field);
     // Loads the values handed back by a search window, as browsing loads a record.
     void openSearch(const SearchTable& table);
     // Loads record n from its values, as browsing does.
@@ -113,11 +113,12 @@ private:
     void showValues(const QHash<QString, QString>& values);
 
     StatusLine* m_status = nullptr;
+    // The data controls and their fields, by field name.
     QHash<QString, QWidget*> m_controls;
     QHash<QString, const CardField*> m_fields;
     QHash<QString, QToolButton*> m_barButtons;
     QHash<QString, QPushButton*> m_fieldButtons;
     QList<QGridLayout*> m_grids;
-    QStringList m_chain; // fields in Enter order
+    QList<FieldSpot> m_chain; // fields in Enter order
     QList<QKeySequence> m_windowKeys; // the keys of the bar's commands, which no field may keep
 };

@@ -52,9 +52,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
     layout->setContentsMargins(18, 14, 18, 14);
     for (int i = 0; i < 3; ++i) {
         const QString n = QStringLiteral("0%1").arg(i + 1);
-        auto* box = new QFrame(this);
-        box->setObjectName(QStringLiteral("slot") + n);
-        box->setStyleSheet(QStringLiteral("QFrame#slot%1 { background: white; border: 1px solid #b8c7d9; border-radius: 8px; }").arg(n));
+        QFrame* box = whiteBox(this, QStringLiteral("slot") + n);
         txtFile[size_t(i)] = new QLineEdit(box);
         txtFile[size_t(i)]->setObjectName(QStringLiteral("txtFile") + n);
         txtFile[size_t(i)]->setReadOnly(true);

@@ -24,8 +24,6 @@ const QString kWebSearch = QStringLiteral("https://www.google.com/search?q=");
 const QString kWebFailed = QStringLiteral(
     "Attenzione: il sistema non permette di collegarsi al motore di ricerca di Google.\n\r\n\r"
     "Accertarsi che la propria connessione a Internet funzioni correttamente.");
-const QString kCode = QStringLiteral("Codice");
-const QString kConvalida = QStringLiteral("Convalida");
 
 } // namespace
 
@@ -54,7 +52,7 @@ CatalogueScreen::CatalogueScreen(const CatalogueTable& table, QWidget* parent)
     connect(cmdStampa, &QToolButton::clicked, this, [this] {
         QList<SheetRow> rows;
         for (const auto& [label, field] : m_table.sheetRows)
-            rows << SheetRow {label, QStringLiteral("txt") + field, text(field)};
+            rows << SheetRow {label, QStringLiteral("txt") + field.name(), text(field)};
         SheetWindow window(m_table.sheetWindow, m_table.sheetCaption, m_table.sheetHeading, rows, this);
         Modal::exec(window);
     });
@@ -71,7 +69,7 @@ CatalogueScreen::CatalogueScreen(const CatalogueTable& table, QWidget* parent)
     if (btnCodice) {
         connect(btnCodice, &QPushButton::clicked, this, &CatalogueScreen::btnCodiceClick);
         // The check vouches for the code it was given: a code edited afterwards is checked again.
-        connect(qobject_cast<QLineEdit*>(control(kCode)), &QLineEdit::textEdited, txtConvalida,
+        connect(qobject_cast<QLineEdit*>(control(m_table.code)), &QLineEdit::textEdited, txtConvalida,
             [this] { txtConvalida->setText(ShortString::kNo); });
     }
     if (btnGoogle)
@@ -80,26 +78,27 @@ CatalogueScreen::CatalogueScreen(const CatalogueTable& table, QWidget* parent)
 
 void CatalogueScreen::showExtraValues(const QHash<QString, QString>& values)
 {
-    if (values.contains(kConvalida))
-        txtConvalida->setText(values.value(kConvalida));
+    const QString validated = m_table.validated.name();
+    if (values.contains(validated))
+        txtConvalida->setText(values.value(validated));
 }
 
 void CatalogueScreen::addExtraValues(QHash<QString, QString>& values) const
 {
-    values.insert(kConvalida, txtConvalida->text());
+    values.insert(m_table.validated.name(), txtConvalida->text());
 }
 
 void CatalogueScreen::setNewCardTexts()
 {
-    setText(QStringLiteral("Prestato"), m_table.availableText);
+    setText(m_table.lentTo, m_table.availableText);
     txtConvalida->setText(ShortString::kNo);
 }
 
 void CatalogueScreen::clearForDuplicate()
 {
-    setText(kCode, QString());
-    setText(QStringLiteral("Prestato"), m_table.availableText);
-    setText(QStringLiteral("Scadenza"), QString());
+    setText(m_table.code, QString());
+    setText(m_table.lentTo, m_table.availableText);
+    setText(m_table.due, QString());
     txtConvalida->setText(ShortString::kNo);
     chkAnnullata->setChecked(false);
     for (QLabel* label : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
@@ -108,35 +107,34 @@ void CatalogueScreen::clearForDuplicate()
 
 void CatalogueScreen::focusCode()
 {
-    focusField(kCode);
+    focusField(m_table.code);
 }
 
 void CatalogueScreen::keepStoredFields(const QByteArray& stored, QByteArray& record) const
 {
     // The loan fields are the loan desk's: the card only shows them.
-    for (const char* field : {"Prestato", "Scadenza"}) {
-        const FieldSpot spot = m_form.type->spot(QLatin1String(field));
-        record.replace(spot.offset, spot.capacity + 1, stored.mid(spot.offset, spot.capacity + 1));
-    }
+    for (const FieldSpot& field : {m_table.lentTo, m_table.due})
+        record.replace(field.offset, field.capacity + 1, stored.mid(field.offset, field.capacity + 1));
 }
 
-bool CatalogueScreen::fieldKeyPress(const QString& field, QKeyEvent* event)
+bool CatalogueScreen::fieldKeyPress(const FieldSpot& field, QKeyEvent* event)
 {
-    if (field != kCode || position().isEmpty() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (field != m_table.code || position().isEmpty() || event->key() == Qt::Key_Return
+        || event->key() == Qt::Key_Enter)
         return CardScreen::fieldKeyPress(field, event);
     // A stored card's code can be looked at, not changed.
     const int key = event->key();
     return key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Tab && key != Qt::Key_Backtab;
 }
 
-bool CatalogueScreen::refusesPaste(const QString& field) const
+bool CatalogueScreen::refusesPaste(const FieldSpot& field) const
 {
-    return field == kCode && !position().isEmpty();
+    return field == m_table.code && !position().isEmpty();
 }
 
 void CatalogueScreen::btnCodiceClick()
 {
-    const QString code = ShortString::trimmed(text(kCode));
+    const QString code = ShortString::trimmed(text(m_table.code));
     if (code.isEmpty()) {
         MessageBox::warning(this, m_table.codeMissing);
         return focusCode();
@@ -153,7 +151,7 @@ void CatalogueScreen::btnCodiceClick()
 
 void CatalogueScreen::btnDeweyClick()
 {
-    auto* dewey = qobject_cast<QLineEdit*>(control(QStringLiteral("Dewey")));
+    auto* dewey = qobject_cast<QLineEdit*>(control(m_table.dewey));
     TfrmCodiciDewey window(dewey, this);
     window.lblMemory->setText(QStringLiteral("libri"));
     Modal::exec(window);
@@ -163,11 +161,10 @@ void CatalogueScreen::btnDeweyClick()
 
 void CatalogueScreen::btnGoogleClick()
 {
-    const QString field = QLatin1String(m_table.webField);
-    const QString searched = ShortString::trimmed(text(field));
+    const QString searched = ShortString::trimmed(text(m_table.webField));
     if (searched.isEmpty()) {
         MessageBox::warning(this, m_table.webMissing);
-        return focusField(field);
+        return focusField(m_table.webField);
     }
     if (!TMisc::Open(QLatin1Char('"') + kWebSearch + m_table.webPrefix + searched + QLatin1Char('"')))
         MessageBox::warning(this, kWebFailed);

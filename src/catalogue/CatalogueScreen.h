@@ -29,8 +29,8 @@ protected:
     void showExtraValues(const QHash<QString, QString>& values) override;
     void addExtraValues(QHash<QString, QString>& values) const override;
     void setNewCardTexts() override;
-    bool fieldKeyPress(const QString& field, QKeyEvent* event) override;
-    bool refusesPaste(const QString& field) const override;
+    bool fieldKeyPress(const FieldSpot& field, QKeyEvent* event) override;
+    bool refusesPaste(const FieldSpot& field) const override;
 
 private:
     void btnCodiceClick();

@@ -1,11 +1,12 @@
 #include "CatalogueTable.h"
 
+#include "BarButton.h"
 #include "CodeValidation.h"
 #include "ComboLists.h"
 #include "ExportWindow.h"
 #include "ImportWindow.h"
 #include "Modal.h"
-#include "RecordType.h"
+#include "Rules.h"
 #include "SearchTable.h"
 
 namespace {
@@ -21,7 +22,7 @@ const QString kReadOnly = QStringLiteral(
 // The texts the two screens share; each adds its own.
 QHash<QString, QString> commonStatusTexts()
 {
-    return {
+    QHash<QString, QString> texts = {
         {"cmdNuovo", "Predispone la schermata per l'inserimento di una nuova scheda."},
         {"cmdDuplica",
             "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
@@ -29,10 +30,6 @@ QHash<QString, QString> commonStatusTexts()
         {"cmdTrova", "Trova una scheda in archivio."},
         {"cmdFile", "Allega file alla scheda corrente."},
         {"cmdStampa", "Stampa la scheda corrente."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
         {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
         {"cmdImporta", "Importa in archivio le schede di un foglio di calcolo."},
         {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
@@ -40,6 +37,8 @@ QHash<QString, QString> commonStatusTexts()
         {"txtPrestato", kReadOnly},
         {"txtScadenza", kReadOnly},
     };
+    texts.insert(browsingStatusTexts());
+    return texts;
 }
 
 // The button bar of both screens.
@@ -55,51 +54,58 @@ std::vector<std::vector<BarButton>> buttonBar()
 
 CatalogueTable makeBooks()
 {
+    using R = TSchedaLibro;
     CatalogueTable c;
+    c.setRecord<R>();
+    c.dewey = fieldOf(&R::Dewey);
     CardForm& t = c.form;
     t.objectName = QStringLiteral("frmLibri");
     t.caption = QStringLiteral(" Lettoria 3.0 - Archivio Libri");
     t.helpTopic = QStringLiteral("libri");
-    t.type = &RecordType::of<TSchedaLibro>();
     t.buttonBar = buttonBar();
     t.cancelledText = QStringLiteral("Annullata");
     t.fields = {
-        {"Titolo", "Titolo libro:", Kind::Edit, Place::Row, 0},
-        {"Codice", "Codice:", Kind::Edit, Place::Left, 0, false, Typing::Free, "btnCodice", Symbol::Check},
-        {"Scaffale", "Scaffale:", Kind::Edit, Place::Right, 0},
-        {"Autore", "Autore:", Kind::Edit, Place::Left, 0},
-        {"Nazione", "Nazione:", Kind::Edit, Place::Right, 0},
-        {"Curatore", "Curatore:", Kind::Edit, Place::Left, 0},
-        {"Dewey", "Dewey:", Kind::Edit, Place::Right, 0, true, Typing::Free, "btnDewey", Symbol::Catalogue},
-        {"Pagine", "Pagine:", Kind::Edit, Place::Beside, 0, true},
-        {"Genere", "Genere:", Kind::Combo, Place::Left, 0, false, Typing::Free, nullptr, Symbol::Check, ComboLists::bookGenres},
-        {"Giudizio", "Giudizio:", Kind::Edit, Place::Right, 0},
-        {"Editore", "Casa editrice:", Kind::Edit, Place::Left, 1},
-        {"Isbn", "ISBN:", Kind::Edit, Place::Right, 1, false, Typing::UpperOnRelease, "btnGoogle", Symbol::Web},
-        {"Citta", "Citt\u00E0:", Kind::Edit, Place::Left, 1},
-        {"Anno", "Anno:", Kind::Edit, Place::Right, 1},
-        {"Volumi", "Volumi:", Kind::Edit, Place::Left, 1},
-        {"Prezzo", "Prezzo:", Kind::Edit, Place::Right, 1},
-        {"Collana", "Collana:", Kind::Edit, Place::Left, 1},
-        {"Formato", "Formato:", Kind::Edit, Place::Right, 1},
-        {"Originale", "Titolo originale:", Kind::Edit, Place::Row, 2},
-        {"Lingua", "Lingua:", Kind::Combo, Place::Left, 2, false, Typing::Free, nullptr, Symbol::Check, ComboLists::languages},
-        {"Prima", "1^ pubbl.", Kind::Edit, Place::Right, 2},
-        {"Traduttore", "Traduttore:", Kind::Edit, Place::Left, 2},
-        {"Versione", "Versione:", Kind::Edit, Place::Right, 2},
-        {"Note", "Note:", Kind::Edit, Place::Row, 3},
-        {"Prestato", "Prestato a:", Kind::ReadOnly, Place::Left, 3},
-        {"Scadenza", "Scadenza:", Kind::ReadOnly, Place::Right, 3},
+        {fieldOf(&R::Titolo), "Titolo libro:", Kind::Edit, Place::Row, 0},
+        {fieldOf(&R::Codice), "Codice:", Kind::Edit, Place::Left, 0, false, Typing::Free, "btnCodice",
+            Symbol::Check},
+        {fieldOf(&R::Scaffale), "Scaffale:", Kind::Edit, Place::Right, 0},
+        {fieldOf(&R::Autore), "Autore:", Kind::Edit, Place::Left, 0},
+        {fieldOf(&R::Nazione), "Nazione:", Kind::Edit, Place::Right, 0},
+        {fieldOf(&R::Curatore), "Curatore:", Kind::Edit, Place::Left, 0},
+        {fieldOf(&R::Dewey), "Dewey:", Kind::Edit, Place::Right, 0, true, Typing::Free, "btnDewey",
+            Symbol::Catalogue},
+        {fieldOf(&R::Pagine), "Pagine:", Kind::Edit, Place::Beside, 0, true},
+        {fieldOf(&R::Genere), "Genere:", Kind::Combo, Place::Left, 0, false, Typing::Free, nullptr,
+            Symbol::Check, ComboLists::bookGenres},
+        {fieldOf(&R::Giudizio), "Giudizio:", Kind::Edit, Place::Right, 0},
+        {fieldOf(&R::Editore), "Casa editrice:", Kind::Edit, Place::Left, 1},
+        {fieldOf(&R::Isbn), "ISBN:", Kind::Edit, Place::Right, 1, false, Typing::UpperOnRelease, "btnGoogle",
+            Symbol::Web},
+        {fieldOf(&R::Citta), "Citt\u00E0:", Kind::Edit, Place::Left, 1},
+        {fieldOf(&R::Anno), "Anno:", Kind::Edit, Place::Right, 1},
+        {fieldOf(&R::Volumi), "Volumi:", Kind::Edit, Place::Left, 1},
+        {fieldOf(&R::Prezzo), "Prezzo:", Kind::Edit, Place::Right, 1},
+        {fieldOf(&R::Collana), "Collana:", Kind::Edit, Place::Left, 1},
+        {fieldOf(&R::Formato), "Formato:", Kind::Edit, Place::Right, 1},
+        {fieldOf(&R::Originale), "Titolo originale:", Kind::Edit, Place::Row, 2},
+        {fieldOf(&R::Lingua), "Lingua:", Kind::Combo, Place::Left, 2, false, Typing::Free, nullptr,
+            Symbol::Check, ComboLists::languages},
+        {fieldOf(&R::Prima), "1^ pubbl.", Kind::Edit, Place::Right, 2},
+        {fieldOf(&R::Traduttore), "Traduttore:", Kind::Edit, Place::Left, 2},
+        {fieldOf(&R::Versione), "Versione:", Kind::Edit, Place::Right, 2},
+        {fieldOf(&R::Note), "Note:", Kind::Edit, Place::Row, 3},
+        {fieldOf(&R::Prestato), "Prestato a:", Kind::ReadOnly, Place::Left, 3},
+        {fieldOf(&R::Scadenza), "Scadenza:", Kind::ReadOnly, Place::Right, 3},
     };
     t.sectionPictures
         = {Artwork::Symbol::Book, Artwork::Symbol::Print, Artwork::Symbol::Web, Artwork::Symbol::Notes};
-    c.availableText = QStringLiteral("Libro disponibile per il prestito");
+    c.availableText = Rules::kBookAvailable;
     c.codeMissing = QStringLiteral(
         "Indicare il codice identificativo da assegnare al libro prima di premere il pulsante di convalida.");
     c.codeAlreadyValidated
         = QStringLiteral("Il codice identificativo del libro \u00E8 gi\u00E0 stato convalidato.");
     c.validation = &bookValidation();
-    c.webField = "Isbn";
+    c.webField = fieldOf(&R::Isbn);
     c.webPrefix = QStringLiteral("ISBN:");
     c.webMissing = QStringLiteral(
         "Attenzione: per poter effettuare una ricerca sul Web \u00E8 necessario compilare il campo relativo "
@@ -114,14 +120,19 @@ CatalogueTable makeBooks()
     c.sheetWindow = QStringLiteral("frmStampaLibro");
     c.sheetCaption = QStringLiteral(" Stampa scheda libro");
     c.sheetHeading = QStringLiteral("SCHEDA INFORMATIVA LIBRO");
-    c.sheetRows = {{"Titolo libro:", "Titolo"}, {"Codice identificativo:", "Codice"}, {"Scaffale:", "Scaffale"},
-        {"Autore:", "Autore"}, {"Nazione:", "Nazione"}, {"Curatore:", "Curatore"}, {"Codice Dewey:", "Dewey"},
-        {"Pagine:", "Pagine"}, {"Genere:", "Genere"}, {"Giudizio:", "Giudizio"}, {"Casa editrice:", "Editore"},
-        {"ISBN:", "Isbn"}, {"Citt\u00E0 pubblicazione:", "Citta"}, {"Anno pubblicazione:", "Anno"},
-        {"Volumi:", "Volumi"}, {"Prezzo:", "Prezzo"}, {"Collana:", "Collana"}, {"Formato:", "Formato"},
-        {"Titolo originale:", "Originale"}, {"Lingua:", "Lingua"}, {"Prima pubblicazione:", "Prima"},
-        {"Traduttore:", "Traduttore"}, {"Versione:", "Versione"}, {"Note:", "Note"}, {"Prestato a:", "Prestato"},
-        {"Scadenza prestito:", "Scadenza"}};
+    c.sheetRows = {{"Titolo libro:", fieldOf(&R::Titolo)}, {"Codice identificativo:", fieldOf(&R::Codice)},
+        {"Scaffale:", fieldOf(&R::Scaffale)}, {"Autore:", fieldOf(&R::Autore)},
+        {"Nazione:", fieldOf(&R::Nazione)}, {"Curatore:", fieldOf(&R::Curatore)},
+        {"Codice Dewey:", fieldOf(&R::Dewey)}, {"Pagine:", fieldOf(&R::Pagine)},
+        {"Genere:", fieldOf(&R::Genere)}, {"Giudizio:", fieldOf(&R::Giudizio)},
+        {"Casa editrice:", fieldOf(&R::Editore)}, {"ISBN:", fieldOf(&R::Isbn)},
+        {"Citt\u00E0 pubblicazione:", fieldOf(&R::Citta)}, {"Anno pubblicazione:", fieldOf(&R::Anno)},
+        {"Volumi:", fieldOf(&R::Volumi)}, {"Prezzo:", fieldOf(&R::Prezzo)},
+        {"Collana:", fieldOf(&R::Collana)}, {"Formato:", fieldOf(&R::Formato)},
+        {"Titolo originale:", fieldOf(&R::Originale)}, {"Lingua:", fieldOf(&R::Lingua)},
+        {"Prima pubblicazione:", fieldOf(&R::Prima)}, {"Traduttore:", fieldOf(&R::Traduttore)},
+        {"Versione:", fieldOf(&R::Versione)}, {"Note:", fieldOf(&R::Note)},
+        {"Prestato a:", fieldOf(&R::Prestato)}, {"Scadenza prestito:", fieldOf(&R::Scadenza)}};
     t.marker = QStringLiteral("libri");
     t.statusTexts = commonStatusTexts();
     t.statusTexts.insert(
@@ -137,50 +148,55 @@ CatalogueTable makeBooks()
 
 CatalogueTable makeDvds()
 {
+    using R = TSchedaDVD;
     CatalogueTable c;
+    c.setRecord<R>();
     CardForm& t = c.form;
     t.objectName = QStringLiteral("frmDVD");
     t.caption = QStringLiteral(" Lettoria 3.0 - Archivio DVD");
     t.helpTopic = QStringLiteral("dvd");
-    t.type = &RecordType::of<TSchedaDVD>();
     t.buttonBar = buttonBar();
     t.cancelledText = QStringLiteral("Annullata");
     t.fields = {
-        {"Titolo", "Titolo DVD:", Kind::Edit, Place::Row, 0, false, Typing::Free, "btnGoogle", Symbol::Web},
-        {"Codice", "Codice:", Kind::Edit, Place::Left, 0, false, Typing::Free, "btnCodice", Symbol::Check},
-        {"Scaffale", "Scaffale:", Kind::Edit, Place::Right, 0},
-        {"Regia", "Regia:", Kind::Edit, Place::Left, 0},
-        {"Nazione", "Nazione:", Kind::Edit, Place::Right, 0},
-        {"Protagonista", "Protagonista:", Kind::Edit, Place::Left, 0},
-        {"Anno", "Anno:", Kind::Edit, Place::Right, 0, true},
-        {"Durata", "Durata:", Kind::Edit, Place::Beside, 0},
-        {"Genere", "Genere:", Kind::Combo, Place::Left, 0, false, Typing::Free, nullptr, Symbol::Check, ComboLists::dvdGenres},
-        {"Giudizio", "Giudizio:", Kind::Edit, Place::Right, 0},
-        {"Distribuzione", "Distribuzione:", Kind::Edit, Place::Left, 1},
-        {"Sceneggiatura", "Sceneggiatura:", Kind::Edit, Place::Right, 1},
-        {"Collana", "Collana:", Kind::Edit, Place::Left, 1},
-        {"Prezzo", "Prezzo:", Kind::Edit, Place::Right, 1},
-        {"Cast", "Cast:", Kind::Edit, Place::Row, 1},
-        {"Contenuti", "Contenuti:", Kind::Edit, Place::Row, 1},
-        {"Originale", "Titolo originale:", Kind::Edit, Place::Row, 2},
-        {"Lingua", "Lingua originale:", Kind::Combo, Place::Left, 2, false, Typing::Free, nullptr, Symbol::Check,
-            ComboLists::languages},
-        {"AltreLingue", "Altre lingue:", Kind::Edit, Place::Right, 2},
-        {"Sottotitoli", "Sottotitoli:", Kind::Edit, Place::Left, 2},
-        {"Premi", "Premi:", Kind::Edit, Place::Right, 2, false, Typing::Free, nullptr, Symbol::Check, nullptr, 30},
-        {"Note", "Note:", Kind::Edit, Place::Row, 3},
-        {"Prestato", "Prestato a:", Kind::ReadOnly, Place::Left, 3},
-        {"Scadenza", "Scadenza:", Kind::ReadOnly, Place::Right, 3},
+        {fieldOf(&R::Titolo), "Titolo DVD:", Kind::Edit, Place::Row, 0, false, Typing::Free, "btnGoogle",
+            Symbol::Web},
+        {fieldOf(&R::Codice), "Codice:", Kind::Edit, Place::Left, 0, false, Typing::Free, "btnCodice",
+            Symbol::Check},
+        {fieldOf(&R::Scaffale), "Scaffale:", Kind::Edit, Place::Right, 0},
+        {fieldOf(&R::Regia), "Regia:", Kind::Edit, Place::Left, 0},
+        {fieldOf(&R::Nazione), "Nazione:", Kind::Edit, Place::Right, 0},
+        {fieldOf(&R::Protagonista), "Protagonista:", Kind::Edit, Place::Left, 0},
+        {fieldOf(&R::Anno), "Anno:", Kind::Edit, Place::Right, 0, true},
+        {fieldOf(&R::Durata), "Durata:", Kind::Edit, Place::Beside, 0},
+        {fieldOf(&R::Genere), "Genere:", Kind::Combo, Place::Left, 0, false, Typing::Free, nullptr,
+            Symbol::Check, ComboLists::dvdGenres},
+        {fieldOf(&R::Giudizio), "Giudizio:", Kind::Edit, Place::Right, 0},
+        {fieldOf(&R::Distribuzione), "Distribuzione:", Kind::Edit, Place::Left, 1},
+        {fieldOf(&R::Sceneggiatura), "Sceneggiatura:", Kind::Edit, Place::Right, 1},
+        {fieldOf(&R::Collana), "Collana:", Kind::Edit, Place::Left, 1},
+        {fieldOf(&R::Prezzo), "Prezzo:", Kind::Edit, Place::Right, 1},
+        {fieldOf(&R::Cast), "Cast:", Kind::Edit, Place::Row, 1},
+        {fieldOf(&R::Contenuti), "Contenuti:", Kind::Edit, Place::Row, 1},
+        {fieldOf(&R::Originale), "Titolo originale:", Kind::Edit, Place::Row, 2},
+        {fieldOf(&R::Lingua), "Lingua originale:", Kind::Combo, Place::Left, 2, false, Typing::Free, nullptr,
+            Symbol::Check, ComboLists::languages},
+        {fieldOf(&R::AltreLingue), "Altre lingue:", Kind::Edit, Place::Right, 2},
+        {fieldOf(&R::Sottotitoli), "Sottotitoli:", Kind::Edit, Place::Left, 2},
+        {fieldOf(&R::Premi), "Premi:", Kind::Edit, Place::Right, 2, false, Typing::Free, nullptr,
+            Symbol::Check, nullptr, 30},
+        {fieldOf(&R::Note), "Note:", Kind::Edit, Place::Row, 3},
+        {fieldOf(&R::Prestato), "Prestato a:", Kind::ReadOnly, Place::Left, 3},
+        {fieldOf(&R::Scadenza), "Scadenza:", Kind::ReadOnly, Place::Right, 3},
     };
     t.sectionPictures
         = {Artwork::Symbol::Disc, Artwork::Symbol::Member, Artwork::Symbol::Web, Artwork::Symbol::Notes};
-    c.availableText = QStringLiteral("DVD disponibile per il prestito");
+    c.availableText = Rules::kDvdAvailable;
     c.codeMissing = QStringLiteral(
         "Indicare il codice identificativo da assegnare al DVD prima di premere il pulsante di convalida.");
     c.codeAlreadyValidated
         = QStringLiteral("Il codice identificativo del DVD \u00E8 gi\u00E0 stato convalidato.");
     c.validation = &dvdValidation();
-    c.webField = "Titolo";
+    c.webField = fieldOf(&R::Titolo);
     c.webMissing = QStringLiteral("Attenzione: per poter effettuare una ricerca sul Web \u00E8 necessario "
                                   "compilare il campo relativo al "
                                   "titolo del DVD.");
@@ -194,13 +210,18 @@ CatalogueTable makeDvds()
     c.sheetWindow = QStringLiteral("frmStampaDVD");
     c.sheetCaption = QStringLiteral(" Stampa scheda DVD");
     c.sheetHeading = QStringLiteral("SCHEDA INFORMATIVA DVD");
-    c.sheetRows = {{"Titolo DVD:", "Titolo"}, {"Codice identificativo:", "Codice"}, {"Scaffale:", "Scaffale"},
-        {"Regia:", "Regia"}, {"Nazione:", "Nazione"}, {"Protagonista:", "Protagonista"}, {"Anno:", "Anno"},
-        {"Durata:", "Durata"}, {"Genere:", "Genere"}, {"Giudizio:", "Giudizio"}, {"Distribuzione:", "Distribuzione"},
-        {"Sceneggiatura:", "Sceneggiatura"}, {"Collana:", "Collana"}, {"Prezzo:", "Prezzo"}, {"Cast:", "Cast"},
-        {"Contenuti:", "Contenuti"}, {"Titolo originale:", "Originale"}, {"Lingua originale:", "Lingua"},
-        {"Altre lingue:", "AltreLingue"}, {"Sottotitoli:", "Sottotitoli"}, {"Premi:", "Premi"}, {"Note:", "Note"},
-        {"Prestato a:", "Prestato"}, {"Scadenza prestito:", "Scadenza"}};
+    c.sheetRows = {{"Titolo DVD:", fieldOf(&R::Titolo)}, {"Codice identificativo:", fieldOf(&R::Codice)},
+        {"Scaffale:", fieldOf(&R::Scaffale)}, {"Regia:", fieldOf(&R::Regia)},
+        {"Nazione:", fieldOf(&R::Nazione)}, {"Protagonista:", fieldOf(&R::Protagonista)},
+        {"Anno:", fieldOf(&R::Anno)}, {"Durata:", fieldOf(&R::Durata)}, {"Genere:", fieldOf(&R::Genere)},
+        {"Giudizio:", fieldOf(&R::Giudizio)}, {"Distribuzione:", fieldOf(&R::Distribuzione)},
+        {"Sceneggiatura:", fieldOf(&R::Sceneggiatura)}, {"Collana:", fieldOf(&R::Collana)},
+        {"Prezzo:", fieldOf(&R::Prezzo)}, {"Cast:", fieldOf(&R::Cast)},
+        {"Contenuti:", fieldOf(&R::Contenuti)}, {"Titolo originale:", fieldOf(&R::Originale)},
+        {"Lingua originale:", fieldOf(&R::Lingua)}, {"Altre lingue:", fieldOf(&R::AltreLingue)},
+        {"Sottotitoli:", fieldOf(&R::Sottotitoli)}, {"Premi:", fieldOf(&R::Premi)},
+        {"Note:", fieldOf(&R::Note)}, {"Prestato a:", fieldOf(&R::Prestato)},
+        {"Scadenza prestito:", fieldOf(&R::Scadenza)}};
     t.marker = QStringLiteral("dvd");
     t.statusTexts = commonStatusTexts();
     t.statusTexts.insert(
@@ -236,12 +257,9 @@ CatalogueTable consultation(const CatalogueTable& card, bool books)
         {"cmdDisponibili", QStringLiteral("Trova %1 in catalogo fra quelli disponibili per il prestito.").arg(item)},
         {"cmdStampa", books ? QStringLiteral("Stampa la scheda del libro selezionato.")
                             : QStringLiteral("Stampa la scheda del DVD selezionato.")},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
         {"cmdEsci", "Esci da questa schermata di lavoro."},
     };
+    t.statusTexts.insert(browsingStatusTexts());
     // The loan fields start empty here; the sheet has its own window.
     c.availableText = QString();
     c.sheetWindow += QStringLiteral("02");

@@ -14,12 +14,19 @@ struct ValidationTable;
 // Everything that tells the book card screen from its DVD twin.
 struct CatalogueTable {
     CardForm form;
-    QString availableText; // Prestato of a new card
+    // The fields the screen handles itself: the code and its validation flag, and the loan fields,
+    // which only the loan desk writes.
+    FieldSpot code;
+    FieldSpot validated;
+    FieldSpot lentTo;
+    FieldSpot due;
+    FieldSpot dewey; // books only: the field the Dewey table fills
+    QString availableText; // lentTo of a new card
     QString codeMissing; // btnCodice with no code
     QString codeAlreadyValidated; // btnCodice on a stored card
     const ValidationTable* validation = nullptr;
     // Web search: the field searched, the text before it in the query, the message when empty.
-    const char* webField = nullptr;
+    FieldSpot webField;
     QString webPrefix;
     QString webMissing;
     const SearchTable* availableTable = nullptr;
@@ -31,7 +38,17 @@ struct CatalogueTable {
     QString sheetWindow;
     QString sheetCaption;
     QString sheetHeading;
-    QList<std::pair<QString, QString>> sheetRows;
+    QList<std::pair<QString, FieldSpot>> sheetRows;
+
+    // Sets the record type of the form and the fields above.
+    template <class R> void setRecord()
+    {
+        form.setRecord<R>();
+        code = fieldOf(&R::Codice);
+        validated = fieldOf(&R::Convalida);
+        lentTo = fieldOf(&R::Prestato);
+        due = fieldOf(&R::Scadenza);
+    }
 };
 
 const CatalogueTable& booksCard();

@@ -2,6 +2,7 @@
 
 #include "EnterKey.h"
 #include "LineBuilder.h"
+#include "Looks.h"
 #include "MessageBox.h"
 #include "Messages.h"
 #include "RecordType.h"
@@ -44,15 +45,19 @@ QLabel* band(const QString& text, const QString& style, QWidget* parent)
 
 const ValidationTable& bookValidation()
 {
+    using R = TSchedaLibro;
     static const ValidationTable table {QStringLiteral("frmConvalida"),
-        QStringLiteral(" Convalida codice libro"), QStringLiteral("libro"), &RecordType::of<TSchedaLibro>()};
+        QStringLiteral(" Convalida codice libro"), QStringLiteral("libro"), &RecordType::of<R>(),
+        fieldOf(&R::Codice), fieldOf(&R::Titolo)};
     return table;
 }
 
 const ValidationTable& dvdValidation()
 {
+    using R = TSchedaDVD;
     static const ValidationTable table {QStringLiteral("frmConvalidaDVD"),
-        QStringLiteral(" Convalida codice DVD"), QStringLiteral("DVD"), &RecordType::of<TSchedaDVD>()};
+        QStringLiteral(" Convalida codice DVD"), QStringLiteral("DVD"), &RecordType::of<R>(),
+        fieldOf(&R::Codice), fieldOf(&R::Titolo)};
     return table;
 }
 
@@ -78,7 +83,7 @@ CodeValidation::CodeValidation(const ValidationTable& table, const QString& code
     lblSpiegazione->setObjectName(QStringLiteral("lblSpiegazione"));
     lblSpiegazione->setWordWrap(true);
     lblTitConvalida = band(kResultTitle,
-        QStringLiteral("background: #d9e4f2; color: #1f3a5f; font: bold 11pt 'Verdana';"), this);
+        QStringLiteral("background: #d9e4f2; %1 font: bold 11pt 'Verdana';").arg(Looks::inkText()), this);
     lblTitConvalida->setObjectName(QStringLiteral("lblTitConvalida"));
     txtResponso = new QLabel(kValid.arg(upperWord), this);
     txtResponso->setObjectName(QStringLiteral("txtResponso"));
@@ -116,14 +121,13 @@ CodeValidation::CodeValidation(const ValidationTable& table, const QString& code
 
 void CodeValidation::check(const QString& code)
 {
-    const RecordType& type = *m_table.type;
-    const FieldSpot codice = type.spot(QStringLiteral("Codice"));
-    const FieldSpot titolo = type.spot(QStringLiteral("Titolo"));
+    const FieldSpot& codice = m_table.code;
+    const FieldSpot& titolo = m_table.title;
     const QString key = Rules::codeKey(code);
     LineBuilder conflict;
     conflict.text("Cod. ").pad(codice, 24).text("  ").pad(titolo, 50);
     QStringList lines;
-    const bool read = type.archive().scan([&](qint64, const char* record) {
+    const bool read = m_table.type->archive().scan([&](qint64, const char* record) {
         if (Rules::codeKey(codice.read(record)) == key)
             lines << conflict.line(record);
         return true;

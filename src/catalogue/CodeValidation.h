@@ -1,10 +1,11 @@
 #pragma once
 
+#include "RecordType.h"
+
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
-class RecordType;
 class ResultList;
 
 // What tells the book validation from the DVD one.
@@ -13,6 +14,9 @@ struct ValidationTable {
     QString caption;
     QString word; // "libro" or "DVD"
     const RecordType* type;
+    // The fields of a record's line in the list of the records that carry the code.
+    FieldSpot code;
+    FieldSpot title;
 };
 
 const ValidationTable& bookValidation();

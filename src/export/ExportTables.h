@@ -1,11 +1,10 @@
 #pragma once
 
+#include "RecordType.h"
+
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <algorithm>
-
-class RecordType;
 
 // One exported column: its header on screen and in the spreadsheet, its width there, and the
 // record fields it holds (several are joined with single blanks).
@@ -13,7 +12,7 @@ struct ExportColumn {
     QString gridHeader;
     QString sheetHeader;
     int width;
-    QStringList fields;
+    QList<FieldSpot> fields;
     // The column's width in the window's grid; 0: one derived from the spreadsheet's width.
     int gridWidth = 0;
 

@@ -155,13 +155,6 @@ const QList<QStringList>& ExportWindow::rows() const
 
 bool ExportWindow::load(const QString& path)
 {
-    QList<QList<FieldSpot>> spots;
-    for (const ExportColumn& column : m_table.columns) {
-        QList<FieldSpot> parts;
-        for (const QString& field : column.fields)
-            parts << m_table.type->spot(field);
-        spots << parts;
-    }
     const QDate today = Clock::today();
     QList<qint64> numbers;
     QList<QStringList> rows;
@@ -170,8 +163,9 @@ bool ExportWindow::load(const QString& path)
             && !Rules::isOverdueLoan(decodeRecord<TSchedaPrestito>(bytes), today))
             return true;
         QStringList row;
-        row.reserve(spots.size());
-        for (const QList<FieldSpot>& parts : spots) {
+        row.reserve(m_table.columns.size());
+        for (const ExportColumn& column : m_table.columns) {
+            const QList<FieldSpot>& parts = column.fields;
             if (parts.size() == 1) {
                 row << parts.front().read(bytes);
                 continue;

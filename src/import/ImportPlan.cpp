@@ -61,23 +61,31 @@ bool allOf(QStringView text, char16_t from, char16_t to)
     return std::all_of(text.begin(), text.end(), [&](QChar c) { return c >= from && c <= to; });
 }
 
+using Member = TSchedaTesserato;
+
+bool isProvince(const FieldSpot& field)
+{
+    return field == fieldOf(&Member::ProvNasc) || field == fieldOf(&Member::ProvRes);
+}
+
+// The parts a joined cell holds at its edges: the provinces and the postcode.
+bool isEdgeField(const FieldSpot& field)
+{
+    return isProvince(field) || field == fieldOf(&Member::CapRes);
+}
+
 // Whether a word of a joined cell is the part the field holds at its edge: a province's two
 // capital letters, a postcode's digits.
-bool isEdgePart(const QString& field, QStringView word)
+bool isEdgePart(const FieldSpot& field, QStringView word)
 {
-    if (field.startsWith(QLatin1String("Prov")))
+    if (isProvince(field))
         return word.size() == 2 && allOf(word, u'A', u'Z');
     return !word.isEmpty() && word.size() <= 5 && allOf(word, u'0', u'9');
 }
 
-bool isEdgeField(const QString& field)
-{
-    return field.startsWith(QLatin1String("Prov")) || field == QLatin1String("CapRes");
-}
-
 // A cell the export joins with single blanks, taken apart: the postcode from its start and the
 // province from its end, when they are there, and the town in between.
-QList<QStringView> splitJoined(const QStringList& fields, QStringView text)
+QList<QStringView> splitJoined(const QList<FieldSpot>& fields, QStringView text)
 {
     const QList<QStringView> words = text.isEmpty() ? QList<QStringView>() : text.split(u' ');
     QList<QStringView> parts(fields.size());
@@ -158,9 +166,9 @@ ImportPlan::ImportPlan(const ImportTable& table, SheetFile::Sheet sheet)
 std::optional<ArchiveCodes> ImportPlan::archiveCodes(const ImportTable& table, const RecordFile& archive)
 {
     ArchiveCodes codes;
-    if (table.codeField.isEmpty())
+    const FieldSpot& code = table.code;
+    if (!code.isValid())
         return codes;
-    const FieldSpot code = table.type->spot(table.codeField);
     // The first record that carries a code is the one named.
     const bool read = archive.scan([&](qint64 n, const char* record) {
         const QString key = Rules::codeKey(code.read(record));
@@ -201,12 +209,12 @@ void ImportPlan::setTarget(int column, int target)
 
 int ImportPlan::holderOf(int target) const
 {
-    const QStringList& fields = m_table.targets.at(target).fields;
+    const QList<FieldSpot>& fields = m_table.targets.at(target).fields;
     for (int c = 0; c < m_columnCount; ++c) {
         if (m_targets.at(c) < 0)
             continue;
-        const QStringList& held = m_table.targets.at(m_targets.at(c)).fields;
-        if (std::any_of(fields.begin(), fields.end(), [&](const QString& f) { return held.contains(f); }))
+        const QList<FieldSpot>& held = m_table.targets.at(m_targets.at(c)).fields;
+        if (std::any_of(fields.begin(), fields.end(), [&](const FieldSpot& f) { return held.contains(f); }))
             return c;
     }
     return -1;
@@ -216,12 +224,8 @@ void ImportPlan::findColumns()
 {
     m_columns.clear();
     for (int c = 0; c < m_columnCount; ++c) {
-        if (m_targets.at(c) < 0)
-            continue;
-        Column column {c, &m_table.targets.at(m_targets.at(c)), {}};
-        for (const QString& field : column.target->fields)
-            column.spots << m_table.type->spot(field);
-        m_columns << column;
+        if (m_targets.at(c) >= 0)
+            m_columns << Column {c, &m_table.targets.at(m_targets.at(c))};
     }
 }
 
@@ -240,8 +244,8 @@ QByteArray ImportPlan::startingRecord() const
 {
     QHash<QString, QString> values = m_table.starting();
     for (const Column& column : m_columns)
-        for (const QString& field : column.target->fields)
-            values.remove(field);
+        for (const FieldSpot& field : column.target->fields)
+            values.remove(field.name());
     for (auto it = m_table.fixed.begin(); it != m_table.fixed.end(); ++it)
         values.insert(it.key(), it.value());
     return m_table.type->record(values);
@@ -261,35 +265,34 @@ void ImportPlan::build(int row, const QByteArray& start, char* record, Findings*
             if (findings)
                 findings->notices << kBreaks.arg(column.target->label);
         }
-        const QStringList& fields = column.target->fields;
+        const QList<FieldSpot>& fields = column.target->fields;
         const QList<QStringView> parts
             = fields.size() == 1 ? QList<QStringView> {text} : splitJoined(fields, text);
         for (qsizetype i = 0; i < fields.size(); ++i)
-            store(fields.at(i), column.spots.at(i), ShortString::trimmed(parts.at(i)), record, findings);
+            store(fields.at(i), ShortString::trimmed(parts.at(i)), record, findings);
     }
 }
 
-void ImportPlan::store(
-    const QString& field, const FieldSpot& spot, QStringView text, char* record, Findings* findings) const
+void ImportPlan::store(const FieldSpot& field, QStringView text, char* record, Findings* findings) const
 {
-    if (field == QLatin1String("Annullata")) {
+    if (field == m_table.cancelled) {
         const auto value = flag(text);
         if (!value && findings)
             findings->problems << kFlag.arg(m_table.fieldLabel(field), text);
-        spot.store(record, value.value_or(ShortString::kNo));
+        field.store(record, value.value_or(ShortString::kNo));
         return;
     }
-    const qsizetype characters = ShortString::store(text, record + spot.offset, spot.capacity);
+    const qsizetype characters = ShortString::store(text, record + field.offset, field.capacity);
     if (!findings)
         return;
-    if (field == QLatin1String("Preavviso") && !text.isEmpty() && !isNoticeDays(text)) {
+    if (field == fieldOf(&Member::Preavviso) && !text.isEmpty() && !isNoticeDays(text)) {
         findings->problems << kNotice.arg(m_table.fieldLabel(field), text);
         return;
     }
     if (hasUnstorable(text))
         findings->notices << kReplaced.arg(m_table.fieldLabel(field));
-    if (characters > spot.capacity)
-        findings->notices << kCut.arg(m_table.fieldLabel(field)).arg(characters).arg(spot.capacity);
+    if (characters > field.capacity)
+        findings->notices << kCut.arg(m_table.fieldLabel(field)).arg(characters).arg(field.capacity);
 }
 
 QByteArray ImportPlan::record(int row) const
@@ -305,11 +308,10 @@ bool ImportPlan::check(const ArchiveCodes& codes, const Progress& progress)
     m_accepted.clear();
     m_acceptedCodes.clear();
     const RecordType& type = *m_table.type;
-    const FieldSpot code = m_table.codeField.isEmpty() ? FieldSpot() : type.spot(m_table.codeField);
+    const FieldSpot& code = m_table.code;
     const QByteArray start = startingRecord();
     QByteArray record(type.size(), Qt::Uninitialized);
-    const CardRules::Values value
-        = [&](const QString& field) { return type.spot(field).read(record.constData()); };
+    const CardRules::Values value = [&](const FieldSpot& field) { return field.read(record.constData()); };
     QHash<QString, int> seen;
     for (int i = 0; i < m_dataRows.size(); ++i) {
         if (progress && i % kCheckStep == 0 && !progress(i, m_dataRows.size()))
@@ -331,7 +333,7 @@ bool ImportPlan::check(const ArchiveCodes& codes, const Progress& progress)
             report.reasons << reasonOf(problem.message);
         report.reasons << findings.problems;
         QString key;
-        if (code.offset >= 0) {
+        if (code.isValid()) {
             const QString stored = code.read(record.constData());
             key = Rules::codeKey(stored);
             if (!key.isEmpty()) {

@@ -82,11 +82,10 @@ public:
     QByteArray rejectsCsv() const;
 
 private:
-    // A column that fills fields, and where they lie in the record.
+    // A column that fills fields.
     struct Column {
         int index;
         const ImportTarget* target;
-        QList<FieldSpot> spots;
     };
     // What making a row's record finds wrong (the row is refused) or changed.
     struct Findings {
@@ -98,8 +97,7 @@ private:
     QByteArray startingRecord() const;
     // Makes a row's record in place, from the starting record; the findings only when asked.
     void build(int row, const QByteArray& start, char* record, Findings* findings) const;
-    void store(const QString& field, const FieldSpot& spot, QStringView text, char* record,
-        Findings* findings) const;
+    void store(const FieldSpot& field, QStringView text, char* record, Findings* findings) const;
     // The column whose target fills a field of this one, or -1.
     int holderOf(int target) const;
     void findDataRows();

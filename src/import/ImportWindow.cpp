@@ -7,6 +7,7 @@
 #include "EnterKey.h"
 #include "ExportTables.h"
 #include "Keys.h"
+#include "Looks.h"
 #include "MessageBox.h"
 #include "Messages.h"
 #include "ProgramFolder.h"
@@ -336,7 +337,7 @@ public:
         : QAbstractTableModel(parent)
         , m_table(table)
     {
-        for (const QString& field : table.type->names()) {
+        for (const FieldSpot& field : table.type->fields()) {
             const bool offered = std::any_of(table.targets.begin(), table.targets.end(),
                 [&](const ImportTarget& t) { return t.fields.contains(field); });
             if (offered)
@@ -354,10 +355,10 @@ public:
                 reports.insert(report.row, &report);
             for (const int row : plan->dataRows().mid(0, kPreviewRows)) {
                 const ImportPlan::Report* report = reports.value(row);
-                const QHash<QString, QString> values = m_table.type->values(plan->record(row).constData());
+                const QByteArray record = plan->record(row);
                 QStringList cells {QString::number(row + 1), outcomeText(report, imported)};
-                for (const QString& field : std::as_const(m_fields))
-                    cells << values.value(field);
+                for (const FieldSpot& field : std::as_const(m_fields))
+                    cells << field.read(record.constData());
                 m_rows << cells;
             }
         }
@@ -374,7 +375,7 @@ public:
     // A field's column as wide as the export window makes it.
     int columnWidth(int column) const
     {
-        const QString& field = m_fields.at(column - 2);
+        const FieldSpot& field = m_fields.at(column - 2);
         for (const ExportColumn& exported : m_table.exported->columns) {
             if (exported.fields.contains(field))
                 return exported.gridColumnWidth();
@@ -401,7 +402,7 @@ public:
 
 private:
     const ImportTable& m_table;
-    QStringList m_fields;
+    QList<FieldSpot> m_fields;
     QList<QStringList> m_rows;
 };
 
@@ -530,7 +531,7 @@ ImportWindow::ImportWindow(const ImportTable& table, QWidget* parent)
     lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
     lblFile = new QLabel(kNoFile, this);
     lblFile->setObjectName(QStringLiteral("lblFile"));
-    lblFile->setStyleSheet(QStringLiteral("color: #1f3a5f; font-weight: bold;"));
+    lblFile->setStyleSheet(Looks::inkText() + QStringLiteral(" font-weight: bold;"));
     lblFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
     chkIntestazioni = new QCheckBox(kHeaderBox, this);
     chkIntestazioni->setObjectName(QStringLiteral("chkIntestazioni"));

@@ -28,6 +28,16 @@ LineBuilder& LineBuilder::textIf(const FieldSpot& field, const char* value, cons
     return *this;
 }
 
+QList<FieldSpot> LineBuilder::fields() const
+{
+    QList<FieldSpot> fields;
+    for (const Part& part : m_parts) {
+        if (part.kind != Part::Kind::Literal)
+            fields << part.field;
+    }
+    return fields;
+}
+
 std::string_view LineBuilder::bytesOf(const Part& part, const char* record)
 {
     switch (part.kind) {

@@ -2,6 +2,7 @@
 
 #include "RecordType.h"
 
+#include <QList>
 #include <QString>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ public:
     LineBuilder& trim(const FieldSpot& field);
     // A literal written only when the field, trimmed, holds exactly the value.
     LineBuilder& textIf(const FieldSpot& field, const char* value, const char* literal);
+
+    // The fields the line reads, in order.
+    QList<FieldSpot> fields() const;
 
     // The number of characters of the record's line.
     qsizetype length(const char* record) const;

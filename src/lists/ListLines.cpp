@@ -4,35 +4,35 @@ namespace {
 
 LineBuilder memberLine(bool markCancelled)
 {
-    const RecordType& t = RecordType::of<TSchedaTesserato>();
+    using R = TSchedaTesserato;
     LineBuilder b;
-    b.pad(t.spot(QStringLiteral("Tesserato")), 30)
+    b.pad(fieldOf(&R::Tesserato), 30)
         .text("  Tessera n. ")
-        .pad(t.spot(QStringLiteral("NumTessera")), 20)
+        .pad(fieldOf(&R::NumTessera), 20)
         .text("  Scad. ")
-        .pad(t.spot(QStringLiteral("DataScade")), 10)
+        .pad(fieldOf(&R::DataScade), 10)
         .text("  Tel. ")
-        .pad(t.spot(QStringLiteral("Recapito")), 12)
+        .pad(fieldOf(&R::Recapito), 12)
         .text("  ");
     if (markCancelled)
-        b.textIf(t.spot(QStringLiteral("Annullata")), "S\xEC", "[SCHEDA ANNULLATA]  ");
-    b.trim(t.spot(QStringLiteral("Note")));
+        b.textIf(fieldOf(&R::Annullata), "S\xEC", "[SCHEDA ANNULLATA]  ");
+    b.trim(fieldOf(&R::Note));
     return b;
 }
 
 LineBuilder loanLine(const char* dueLabel)
 {
-    const RecordType& t = RecordType::of<TSchedaPrestito>();
+    using R = TSchedaPrestito;
     LineBuilder b;
-    b.pad(t.spot(QStringLiteral("Tipo")), 5)
+    b.pad(fieldOf(&R::Tipo), 5)
         .text("  Cod. ")
-        .pad(t.spot(QStringLiteral("Codice")), 24)
+        .pad(fieldOf(&R::Codice), 24)
         .text("  ")
-        .pad(t.spot(QStringLiteral("Titolo")), 80)
+        .pad(fieldOf(&R::Titolo), 80)
         .text("  Data: ")
-        .trim(t.spot(QStringLiteral("Data")))
+        .trim(fieldOf(&R::Data))
         .text(dueLabel)
-        .trim(t.spot(QStringLiteral("DataSca")));
+        .trim(fieldOf(&R::DataSca));
     return b;
 }
 
@@ -65,19 +65,19 @@ const LineBuilder& addedLoanLine()
 const LineBuilder& summaryLine()
 {
     static const LineBuilder line = [] {
-        const RecordType& t = RecordType::of<TSchedaPrestito>();
+        using R = TSchedaPrestito;
         LineBuilder b;
-        b.pad(t.spot(QStringLiteral("Tipo")), 5)
+        b.pad(fieldOf(&R::Tipo), 5)
             .text("  Cod. ")
-            .pad(t.spot(QStringLiteral("Codice")), 24)
+            .pad(fieldOf(&R::Codice), 24)
             .text("  ")
-            .pad(t.spot(QStringLiteral("Titolo")), 48)
+            .pad(fieldOf(&R::Titolo), 48)
             .text("  Data: ")
-            .trim(t.spot(QStringLiteral("Data")))
+            .trim(fieldOf(&R::Data))
             .text("  Rest. ")
-            .pad(t.spot(QStringLiteral("DataRes")), 10)
+            .pad(fieldOf(&R::DataRes), 10)
             .text("  Utente: ")
-            .trim(t.spot(QStringLiteral("Tesserato")));
+            .trim(fieldOf(&R::Tesserato));
         return b;
     }();
     return line;

@@ -4,16 +4,18 @@
 #include "ClickableLabel.h"
 #include "Clock.h"
 #include "Dates.h"
-#include "DigitsOnly.h"
 #include "EnterKey.h"
 #include "ExportWindow.h"
 #include "FieldHighlight.h"
+#include "LoanRegister.h"
 #include "MessageBox.h"
 #include "Messages.h"
 #include "Modal.h"
-#include "ProgramFolder.h"
 #include "ShortString.h"
+#include "Texts.h"
 #include "TfrmRiepilogoPrestiti.h"
+#include "TypingRules.h"
+#include "WindowFlags.h"
 #include "WindowParts.h"
 
 #include <QCloseEvent>
@@ -31,11 +33,6 @@
 namespace {
 
 const QString kCaption = QStringLiteral(" Lettoria 3.0 - Riepilogo Prestiti Libri e DVD");
-const QStringList kMonths = {QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
-    QStringLiteral("Aprile"), QStringLiteral("Maggio"), QStringLiteral("Giugno"), QStringLiteral("Luglio"),
-    QStringLiteral("Agosto"), QStringLiteral("Settembre"), QStringLiteral("Ottobre"), QStringLiteral("Novembre"),
-    QStringLiteral("Dicembre")};
-const QString kYearWrong = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
 const QString kPick = QStringLiteral("Attenzione: indicare il %1 di %2 intervallo selezionandolo dall'elenco a cascata.");
 const QString kNoDate = QStringLiteral(
     "Attenzione: la data %1 di %2 intervallo non esiste.\n\r\n\rPer poter visualizzare il riepilogo \u00E8 necessario "
@@ -82,8 +79,8 @@ bool movesList(const QKeyEvent* event)
 QString monthNumber(const QString& text)
 {
     const QString wanted = ShortString::trimmed(text).toLower();
-    for (int m = 0; m < kMonths.size(); ++m) {
-        if (kMonths.at(m).toLower() == wanted)
+    for (int m = 0; m < Texts::monthNames().size(); ++m) {
+        if (Texts::monthNames().at(m).toLower() == wanted)
             return QStringLiteral("%1").arg(m + 1, 2, 10, QLatin1Char('0'));
     }
     return QString();
@@ -92,7 +89,7 @@ QString monthNumber(const QString& text)
 } // namespace
 
 TfrmMenuRiepilogoPrestiti::TfrmMenuRiepilogoPrestiti(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, kFixedWindow)
 {
     setObjectName(QStringLiteral("frmMenuRiepilogoPrestiti"));
     setWindowTitle(kCaption);
@@ -102,7 +99,7 @@ TfrmMenuRiepilogoPrestiti::TfrmMenuRiepilogoPrestiti(QWidget* parent)
     txtAnno = new QLineEdit(this);
     txtAnno->setObjectName(QStringLiteral("txtAnno"));
     txtAnno->setMaxLength(4);
-    digitsOnly(txtAnno);
+    applyTypingRule(txtAnno, TypingRule::Digits);
     txtAnno->setFixedWidth(80);
     txtTipologia = new QLineEdit(this);
     txtTipologia->setObjectName(QStringLiteral("txtTipologia"));
@@ -115,9 +112,9 @@ TfrmMenuRiepilogoPrestiti::TfrmMenuRiepilogoPrestiti(QWidget* parent)
     for (int d = 1; d <= 31; ++d)
         days << QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0'));
     txtGiornoInizio = list("txtGiornoInizio", days, this);
-    txtMeseInizio = list("txtMeseInizio", kMonths, this);
+    txtMeseInizio = list("txtMeseInizio", Texts::monthNames(), this);
     txtGiornoFine = list("txtGiornoFine", days, this);
-    txtMeseFine = list("txtMeseFine", kMonths, this);
+    txtMeseFine = list("txtMeseFine", Texts::monthNames(), this);
     QFont big(QStringLiteral("Verdana"), 18);
     big.setBold(true);
     lblAnnoInizio = new QLabel(this);
@@ -269,7 +266,7 @@ bool TfrmMenuRiepilogoPrestiti::yearTyped()
 {
     if (ShortString::trimmed(txtAnno->text()).size() == 4)
         return true;
-    MessageBox::warning(this, kYearWrong);
+    MessageBox::warning(this, Texts::yearNotFourDigits());
     txtAnno->setFocus();
     lblAttendere->hide();
     return false;
@@ -320,7 +317,7 @@ void TfrmMenuRiepilogoPrestiti::btnVisualizzaClick()
         lblAttendere->hide();
         return;
     }
-    lblFile->setText(ProgramFolder::file(ShortString::trimmed(txtAnno->text()) + QStringLiteral(".bib")));
+    lblFile->setText(LoanRegister::path(ShortString::trimmed(txtAnno->text()).toInt()));
     TfrmRiepilogoPrestiti summary(lblFile->text(), txtTipologia->text(), start, end, this);
     if (summary.registerRead())
         Modal::exec(summary);
@@ -333,7 +330,7 @@ void TfrmMenuRiepilogoPrestiti::openExport(bool overdue)
 {
     if (!yearTyped())
         return;
-    lblFile->setText(ProgramFolder::file(ShortString::trimmed(txtAnno->text()) + QStringLiteral(".bib")));
+    lblFile->setText(LoanRegister::path(ShortString::trimmed(txtAnno->text()).toInt()));
     if (overdue)
         TfrmExpPrestitiSca(lblFile->text(), this).runModal();
     else

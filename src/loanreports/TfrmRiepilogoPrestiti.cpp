@@ -99,17 +99,15 @@ TfrmRiepilogoPrestiti::TfrmRiepilogoPrestiti(
 
 bool TfrmRiepilogoPrestiti::load(const QString& registerPath, const QString& code, const QDate& start, const QDate& end)
 {
-    const RecordType& type = RecordType::of<TSchedaPrestito>();
-    const FieldSpot made = type.spot(QStringLiteral("Data"));
-    const FieldSpot codice = type.spot(QStringLiteral("Codice"));
+    const FieldSpot made = fieldOf(&TSchedaPrestito::Data);
+    const FieldSpot codice = fieldOf(&TSchedaPrestito::Codice);
     const QString filter = ShortString::lowerAToZ(ShortString::trimmed(code));
     RecordLines lines;
     bool any = false;
     const bool read = LoanRegister::scan(registerPath, [&](qint64 n, const char* bytes) {
         any = true;
         // A loan date that is no date lies in no period: the loan is left out, the rest goes on.
-        const QDate date = Dates::parse(made.read(bytes));
-        if (!date.isValid() || date < start || date > end)
+        if (!LoanRegister::inPeriod(made.read(bytes), start, end))
             return true;
         const QString stored = codice.read(bytes);
         if (!filter.isEmpty() && (stored.isEmpty() || ShortString::lowerAToZ(stored) != filter))

@@ -4,7 +4,6 @@
 #include "ClickableLabel.h"
 #include "Clock.h"
 #include "Dialogs.h"
-#include "DigitsOnly.h"
 #include "EnterKey.h"
 #include "LoanRegister.h"
 #include "MessageBox.h"
@@ -12,7 +11,9 @@
 #include "Printing.h"
 #include "ShortString.h"
 #include "StatusLine.h"
+#include "Texts.h"
 #include "TfrmGuida.h"
+#include "TypingRules.h"
 #include "WindowParts.h"
 
 #include <QCloseEvent>
@@ -26,13 +27,11 @@
 
 namespace {
 
-const QString kYearWrong = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
 const QString kTitle = QStringLiteral("Rappresentazione grafica dei prestiti registrati nell'anno %1.");
 const QString kPrintQuestion = QStringLiteral("Si vuole stampare il presente grafico statistico?");
-const std::pair<const char*, QRgb> kMonths[] = {{"Gennaio", 0xFFFF0000}, {"Febbraio", 0xFF0000FF},
-    {"Marzo", 0xFFFFE4C4}, {"Aprile", 0xFFFF00FF}, {"Maggio", 0xFFC0DCC0}, {"Giugno", 0xFFFFFF00},
-    {"Luglio", 0xFF00FF00}, {"Agosto", 0xFFC0C0C0}, {"Settembre", 0xFFF0FBFF}, {"Ottobre", 0xFF87CEEB},
-    {"Novembre", 0xFF800000}, {"Dicembre", 0xFF008000}};
+// The colour of each month's bar or slice, January first.
+const QRgb kMonthColours[] = {0xFFFF0000, 0xFF0000FF, 0xFFFFE4C4, 0xFFFF00FF, 0xFFC0DCC0, 0xFFFFFF00,
+    0xFF00FF00, 0xFFC0C0C0, 0xFFF0FBFF, 0xFF87CEEB, 0xFF800000, 0xFF008000};
 
 // The buttons of the window share one size.
 constexpr QSize kButton(200, 34);
@@ -69,7 +68,7 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent)
     txtAnno = new QLineEdit(panAvvio);
     txtAnno->setObjectName(QStringLiteral("txtAnno"));
     txtAnno->setMaxLength(4);
-    digitsOnly(txtAnno);
+    applyTypingRule(txtAnno, TypingRule::Digits);
     txtAnno->setFont(QFont(QStringLiteral("Verdana"), 28));
     txtAnno->setFixedWidth(150);
     txtAnno->setAlignment(Qt::AlignCenter);
@@ -181,7 +180,7 @@ void TfrmStatistiche::btnApriClick()
 {
     const QString year = ShortString::trimmed(txtAnno->text());
     if (year.size() != 4) {
-        MessageBox::warning(this, kYearWrong);
+        MessageBox::warning(this, Texts::yearNotFourDigits());
         txtAnno->setFocus();
         return;
     }
@@ -197,7 +196,8 @@ void TfrmStatistiche::btnApriClick()
     const std::array<int, 12> counts = LoanRegister::monthCounts(loans, year);
     ChartStats->chart.points.clear();
     for (size_t m = 0; m < 12; ++m)
-        ChartStats->chart.points.append({QString::fromLatin1(kMonths[m].first), counts[m], QColor::fromRgba(kMonths[m].second)});
+        ChartStats->chart.points.append(
+            {Texts::monthNames().at(qsizetype(m)), counts[m], QColor::fromRgba(kMonthColours[m])});
     ChartStats->update();
     m_panels->setCurrentWidget(panContainer);
 }

@@ -7,9 +7,11 @@
 #include "ListLines.h"
 #include "ListReport.h"
 #include "LoanRegister.h"
+#include "Looks.h"
 #include "MessageBox.h"
 #include "Messages.h"
 #include "Modal.h"
+#include "RecordType.h"
 #include "ResultList.h"
 #include "SearchWindow.h"
 #include "ShortString.h"
@@ -54,15 +56,6 @@ QLineEdit* readOnly(const char* name)
     return edit;
 }
 
-QFrame* whiteBox(const char* name)
-{
-    auto* box = new QFrame;
-    box->setObjectName(QLatin1String(name));
-    box->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #b8c7d9; border-radius: 10px; }")
-                           .arg(QLatin1String(name)));
-    return box;
-}
-
 } // namespace
 
 LoanDesk::LoanDesk(const QString& objectName, const QString& information, const QString& ready,
@@ -76,7 +69,7 @@ LoanDesk::LoanDesk(const QString& objectName, const QString& information, const 
     setMinimumSize(800, 600);
     resize(1000, 700);
 
-    panSelezione = whiteBox("panSelezione");
+    panSelezione = whiteBox(nullptr, QStringLiteral("panSelezione"), 10);
     lblInformazioni = new QLabel(information);
     lblInformazioni->setObjectName(QStringLiteral("lblInformazioni"));
     lblApri = new QLabel(QStringLiteral("Importare un utente e premere Visualizza scheda prestiti."));
@@ -89,7 +82,7 @@ LoanDesk::LoanDesk(const QString& objectName, const QString& information, const 
     icoGuida = iconButton(QStringLiteral("icoGuida"), Artwork::Symbol::Help, 40, nullptr);
     icoEsci = iconButton(QStringLiteral("icoEsci"), Artwork::Symbol::Exit, 40, nullptr);
 
-    panContainer = whiteBox("panContainer");
+    panContainer = whiteBox(nullptr, QStringLiteral("panContainer"), 10);
     heaUtente = sectionHeader("heaUtente", QStringLiteral("UTENTE SELEZIONATO"));
     titTesserato = readOnly("titTesserato");
     titNumTessera = readOnly("titNumTessera");
@@ -144,7 +137,7 @@ QGridLayout* LoanDesk::fieldGrid(const QList<std::pair<QString, QLineEdit*>>& fi
         QFont font = label->font();
         font.setBold(true);
         label->setFont(font);
-        label->setStyleSheet(QStringLiteral("color: #1f3a5f;"));
+        label->setStyleSheet(Looks::inkText());
         const int row = i / 2;
         const int column = (i % 2) * 2;
         grid->addWidget(label, row, column, Qt::AlignRight | Qt::AlignVCenter);
@@ -268,11 +261,13 @@ void LoanDesk::btnImportaClick()
 {
     SearchWindow window(m_memberSearch, this);
     window.lblMemory->setText(m_marker);
-    connect(&window, &SearchWindow::recordChosen, this,
-        [this](qint64, const QHash<QString, QString>& values) {
-            loadText(txtTesserato, values.value(QStringLiteral("Tesserato")));
-            loadText(txtNumTessera, values.value(QStringLiteral("NumTessera")));
-            loadText(txtRecapito, values.value(QStringLiteral("Recapito")));
+    connect(
+        &window, &SearchWindow::recordChosen, this, [this](qint64, const QHash<QString, QString>& values) {
+            using R = TSchedaTesserato;
+            const std::pair<QLineEdit*, QString R::*> member[] = {
+                {txtTesserato, &R::Tesserato}, {txtNumTessera, &R::NumTessera}, {txtRecapito, &R::Recapito}};
+            for (const auto& [edit, field] : member)
+                loadText(edit, values.value(fieldOf(field).name()));
         });
     Modal::exec(window);
 }

@@ -14,6 +14,33 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
+
+namespace {
+
+// Shows the first record of the archive with the loan's code: its title, code, shelf, author (or
+// director), country and genre, and its number in the position label. False when the archive
+// cannot be read.
+template <class R>
+bool showFirstWithCode(
+    const QString& code, QString R::*author, const std::array<QLineEdit*, 6>& shown, QLabel* position)
+{
+    const QString wanted = ShortString::trimmed(code);
+    const FieldSpot codice = fieldOf(&R::Codice);
+    return RecordType::of<R>().archive().scan([&](qint64 n, const char* bytes) {
+        if (codice.read(bytes) != wanted)
+            return true;
+        const R item = decodeRecord<R>(bytes);
+        const std::array<QString, 6> texts
+            = {item.Titolo, item.Codice, item.Scaffale, item.*author, item.Nazione, item.Genere};
+        for (size_t i = 0; i < shown.size(); ++i)
+            loadText(shown[i], texts[i]);
+        position->setText(QString::number(n));
+        return false;
+    });
+}
+
+} // namespace
 
 ReturnConfirm::ReturnConfirm(bool book, const QString& code, QWidget* parent)
     : QDialog(parent, kFixedDialog)
@@ -77,23 +104,10 @@ ReturnConfirm::ReturnConfirm(bool book, const QString& code, QWidget* parent)
     layout->addStretch();
     layout->addLayout(buttons);
 
-    // The first record of the archive with the loan's code.
-    const RecordType& type = book ? RecordType::of<TSchedaLibro>() : RecordType::of<TSchedaDVD>();
-    const QString wanted = ShortString::trimmed(code);
-    const FieldSpot codice = type.spot(QStringLiteral("Codice"));
-    m_catalogueRead = type.archive().scan([&](qint64 n, const char* bytes) {
-        if (codice.read(bytes) != wanted)
-            return true;
-        const QHash<QString, QString> values = type.values(bytes);
-        loadText(txtTitolo, values.value(QStringLiteral("Titolo")));
-        loadText(txtCodice, values.value(QStringLiteral("Codice")));
-        loadText(txtScaffale, values.value(QStringLiteral("Scaffale")));
-        loadText(txtAutore, values.value(book ? QStringLiteral("Autore") : QStringLiteral("Regia")));
-        loadText(txtNazione, values.value(QStringLiteral("Nazione")));
-        loadText(txtGenere, values.value(QStringLiteral("Genere")));
-        lblPosizione->setText(QString::number(n));
-        return false;
-    });
+    const std::array<QLineEdit*, 6> shown
+        = {txtTitolo, txtCodice, txtScaffale, txtAutore, txtNazione, txtGenere};
+    m_catalogueRead = book ? showFirstWithCode(code, &TSchedaLibro::Autore, shown, lblPosizione)
+                           : showFirstWithCode(code, &TSchedaDVD::Regia, shown, lblPosizione);
     btnConferma->setFocus();
 
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);

@@ -3,6 +3,7 @@
 #include "Artwork.h"
 #include "ClickableLabel.h"
 #include "EnterKey.h"
+#include "Looks.h"
 #include "TfrmGuida.h"
 #include "WindowFlags.h"
 #include "WindowParts.h"
@@ -44,7 +45,7 @@ TfrmMenuPrestiti::TfrmMenuPrestiti(QWidget* parent)
         QFont font = label->font();
         font.setBold(true);
         label->setFont(font);
-        label->setStyleSheet(QStringLiteral("color: #1f3a5f;"));
+        label->setStyleSheet(Looks::inkText());
         return label;
     };
     const auto button = [this](const char* name, const QString& text) {

@@ -91,7 +91,7 @@ TfrmPrestiti::TfrmPrestiti(QWidget* parent)
     buttons->addWidget(btnEsci);
     card->addLayout(buttons);
     build({}, card);
-    FieldHighlight::attach(titDataSca, QStringLiteral("DataSca"));
+    FieldHighlight::attach(titDataSca, titDataSca->objectName().mid(3));
 
     describe(btnDataSca, QStringLiteral("Importa una data dal calendario."));
     describe(btnImportaLibro, QStringLiteral("Importa i dati dall'Archivio Libri."));

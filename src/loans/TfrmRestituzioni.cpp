@@ -2,17 +2,17 @@
 
 #include "Clock.h"
 #include "Dates.h"
-#include "DigitsOnly.h"
 #include "FieldText.h"
 #include "LoanRegister.h"
 #include "MessageBox.h"
 #include "Messages.h"
 #include "Modal.h"
-#include "ProgramFolder.h"
 #include "ResultList.h"
 #include "ReturnConfirm.h"
 #include "SearchTable.h"
 #include "ShortString.h"
+#include "Texts.h"
+#include "TypingRules.h"
 #include "WindowParts.h"
 
 #include <QGridLayout>
@@ -30,7 +30,6 @@ const QString kReady = QStringLiteral("Pronto per registrare una nuova restituzi
 const QString kYearLabel = QStringLiteral("Indicare l'anno solare in cui \u00E8 stato effettuato il prestito:");
 const QString kSteps = QStringLiteral("Selezionare con un clic nell'elenco sottostante il libro o DVD da restituire e "
                                       "premere il pulsante Rimuovi da elenco.");
-const QString kYearWrong = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
 const QString kEmptyList = QStringLiteral("Operazione non applicabile: l'elenco non contiene nessuna voce.");
 const QString kNothingChosen = QStringLiteral(
     "Attenzione: selezionare un libro o DVD con un clic prima di premere il pulsante Rimuovi da elenco.");
@@ -50,7 +49,7 @@ TfrmRestituzioni::TfrmRestituzioni(QWidget* parent)
     txtAnno = new QLineEdit;
     txtAnno->setObjectName(QStringLiteral("txtAnno"));
     txtAnno->setMaxLength(4);
-    digitsOnly(txtAnno);
+    applyTypingRule(txtAnno, TypingRule::Digits);
     txtAnno->setFont(QFont(QStringLiteral("Verdana"), 14));
     txtAnno->setFixedWidth(90);
     txtAnno->setAlignment(Qt::AlignCenter);
@@ -112,11 +111,11 @@ void TfrmRestituzioni::btnVisualizzaClick()
         return;
     const QString year = trimmed(txtAnno);
     if (year.size() != 4) {
-        MessageBox::warning(this, kYearWrong);
+        MessageBox::warning(this, Texts::yearNotFourDigits());
         txtAnno->setFocus();
         return;
     }
-    lblFile->setText(ProgramFolder::file(year + QStringLiteral(".bib")));
+    lblFile->setText(LoanRegister::path(year.toInt()));
     openCard();
     clearLoan();
     if (!loadLoans())
@@ -138,7 +137,7 @@ void TfrmRestituzioni::lineChosen()
     // The loan of the line chosen, by a click or the arrows, read again from the register; a
     // failure, or no line chosen, changes nothing.
     const qint64 n = lstRecords->selectedRecord();
-    const auto loan = n > 0 ? Archive<TSchedaPrestito>(lblFile->text()).read(n) : std::nullopt;
+    const auto loan = n > 0 ? LoanRegister::read(lblFile->text(), n) : std::nullopt;
     if (!loan)
         return;
     loadText(titTipo, loan->Tipo);

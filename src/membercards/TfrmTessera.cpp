@@ -9,6 +9,7 @@
 #include "FieldText.h"
 #include "IniFile.h"
 #include "Keys.h"
+#include "Looks.h"
 #include "Modal.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
@@ -47,7 +48,6 @@ const char* const kLibraryKeys[] = {"Denominazione", "Sottotitolo 1", "Sottotito
 const QSize kPhotoBox(157, 174);
 const QSize kLogoBox(119, 118);
 const QColor kNavy(0x00, 0x00, 0x80);
-const QColor kInk(0x1F, 0x3A, 0x5F);
 // The keys of the card's own pictures: load the logo, edit the library's data.
 const QKeySequence kLogoKey(Qt::ALT | Qt::Key_C);
 const QKeySequence kLibraryKey(Qt::ALT | Qt::Key_D);
@@ -84,7 +84,7 @@ QToolButton* cornerButton(const char* name, const QKeySequence& key, QWidget* pa
 {
     auto* button = new PictureButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(QIcon(Artwork::glyph(Artwork::Symbol::Clear, 48, kInk)));
+    button->setIcon(QIcon(Artwork::glyph(Artwork::Symbol::Clear, 48, Looks::ink())));
     button->setIconSize(QSize(14, 14));
     Keys::bind(button, key);
     return button;
@@ -149,7 +149,7 @@ TfrmTessera::TfrmTessera(QWidget* parent)
     auto* hints = new QVBoxLayout;
     for (const QString& hint : kHints) {
         auto* line = new QLabel(hint, this);
-        line->setStyleSheet(QStringLiteral("color: #1f3a5f;"));
+        line->setStyleSheet(Looks::inkText());
         hints->addWidget(line, 0, Qt::AlignHCenter);
     }
     auto* column = new QWidget(this);
@@ -167,15 +167,11 @@ TfrmTessera::TfrmTessera(QWidget* parent)
     layout->addWidget(column);
 
     // Status texts; everything else empties the line.
-    const std::pair<QWidget*, QString> texts[] = {
+    QList<std::pair<QWidget*, QString>> texts = {
         {cmdNuovo, QStringLiteral("Predispone la schermata per la visualizzazione di una nuova scheda.")},
         {cmdTrova, QStringLiteral("Trova una scheda in archivio.")},
         {cmdAnteprima, QStringLiteral("Visualizza l'anteprima di stampa della tessera corrente.")},
         {cmdStampa, QStringLiteral("Stampa la tessera corrente.")},
-        {cmdPrimo, QStringLiteral("Visualizza la prima scheda in archivio.")},
-        {cmdIndietro, QStringLiteral("Visualizza la scheda precedente in archivio.")},
-        {cmdAvanti, QStringLiteral("Visualizza la scheda successiva in archivio.")},
-        {cmdUltimo, QStringLiteral("Visualizza l'ultima scheda in archivio.")},
         {imgGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
         {imgEsci, QStringLiteral("Esci da questa schermata di lavoro.")},
         {imgLogo, QStringLiteral("Fare clic per caricare il logo della biblioteca.")},
@@ -186,6 +182,8 @@ TfrmTessera::TfrmTessera(QWidget* parent)
         {titSottotitolo02, QStringLiteral("Fare clic per inserire i dati della biblioteca.")},
         {titAnnotazioni, QStringLiteral("Fare clic per inserire i dati della biblioteca.")},
     };
+    for (size_t i = 0; i < kBrowsingButtons.size(); ++i)
+        texts.append({*browsing[i], QString::fromUtf8(kBrowsingButtons.at(i).status)});
     // The four lines of the library's data share one key.
     const QList<QWidget*> library = {titAssociazione, titSottotitolo01, titSottotitolo02, titAnnotazioni};
     QList<QWidget*> described;
@@ -362,11 +360,11 @@ void TfrmTessera::showRecord(const QByteArray& record)
 
 void TfrmTessera::showMember(const QHash<QString, QString>& values)
 {
-    txtTesserato->setText(values.value(QStringLiteral("Tesserato")));
-    txtCarica->setText(values.value(QStringLiteral("Carica")));
-    txtNumTessera->setText(values.value(QStringLiteral("NumTessera")));
-    txtDataRil->setText(values.value(QStringLiteral("DataRil")));
-    txtDataScade->setText(values.value(QStringLiteral("DataScade")));
+    using R = TSchedaTesserato;
+    const std::pair<QLabel*, QString R::*> shown[] = {{txtTesserato, &R::Tesserato}, {txtCarica, &R::Carica},
+        {txtNumTessera, &R::NumTessera}, {txtDataRil, &R::DataRil}, {txtDataScade, &R::DataScade}};
+    for (const auto& [label, field] : shown)
+        label->setText(values.value(fieldOf(field).name()));
 }
 
 void TfrmTessera::recordLoaded(qint64 n)

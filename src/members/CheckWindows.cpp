@@ -1,6 +1,5 @@
 #include "CheckWindows.h"
 
-#include "DigitsOnly.h"
 #include "Artwork.h"
 #include "EnterKey.h"
 #include "FieldText.h"
@@ -10,7 +9,6 @@
 #include "WindowFlags.h"
 #include "WindowParts.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +21,7 @@
 namespace {
 
 using Kind = CheckVerdict::Kind;
+using Member = TSchedaTesserato;
 
 CheckVerdict taxCode(const QString& text)
 {
@@ -92,17 +91,19 @@ CheckVerdict iban(const QString& text)
 }
 
 const CheckTable kTaxCode {QStringLiteral("frmCodFisc"), QStringLiteral(" Controllo codice fiscale"),
-    QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."), "txtCodFisc", 16,
-    IdentifierChecks::kTaxCodeForm, false, true, true, taxCode};
+    QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."), "txtCodFisc",
+    fieldOf(&Member::CodFisc), IdentifierChecks::kTaxCodeForm,
+    {TypingRule::Upper, TypingRule::UpperOnRelease}, taxCode};
 const CheckTable kVatNumber {QStringLiteral("frmPartitaIva"), QStringLiteral(" Controllo partita IVA"),
     QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."), "txtPartitaIva",
-    11, IdentifierChecks::kVatNumberForm, true, false, false, vatNumber};
+    fieldOf(&Member::PartitaIva), IdentifierChecks::kVatNumberForm, {TypingRule::Digits}, vatNumber};
 const CheckTable kCard {QStringLiteral("frmCarta"), QStringLiteral(" Controllo carta di credito"),
     QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
-    "txtNumero", 30, IdentifierChecks::kCardForm, true, true, false, card};
+    "txtNumero", fieldOf(&Member::Carta), IdentifierChecks::kCardForm,
+    {TypingRule::Digits, TypingRule::Upper}, card};
 const CheckTable kIban {QStringLiteral("frmIban"), QStringLiteral(" Controllo IBAN"),
-    QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."), "txtIban", 27,
-    IdentifierChecks::kIbanForm, false, true, true, iban};
+    QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."), "txtIban", fieldOf(&Member::Iban),
+    IdentifierChecks::kIbanForm, {TypingRule::Upper, TypingRule::UpperOnRelease}, iban};
 
 // The banner: the window's name beside a check mark on a steel-blue band.
 QPixmap banner(const QString& caption, const QSize& size)
@@ -147,21 +148,13 @@ CheckWindow::CheckWindow(const CheckTable& table, const QString& text, QWidget* 
     edit->setObjectName(QLatin1String(table.editName));
     // Typing stops at the identifier's length, but a longer text handed over (digits typed in the
     // tax-code field) reaches the check whole, so that its length is what gets reported.
-    edit->setMaxLength(std::max(table.maxLength, int(text.size())));
+    edit->setMaxLength(std::max(table.field.capacity, int(text.size())));
     QFont big(QStringLiteral("Verdana"), 20);
     big.setBold(true);
     edit->setFont(big);
     edit->setMinimumWidth(codeWidth(edit, QLatin1String(table.form)));
-    if (table.digitsOnly)
-        digitsOnly(edit);
-    if (table.upperCase) {
-        connect(edit, &QLineEdit::textEdited, this, [this](const QString& typed) {
-            const QString wanted = ShortString::upperAToZ(ShortString::trimmed(typed));
-            if (wanted != typed)
-                edit->setText(wanted);
-        });
-    }
-    edit->installEventFilter(this);
+    for (const TypingRule rule : table.typing)
+        applyTypingRule(edit, rule);
     loadText(edit, text);
 
     btnControlla = pushButton(QStringLiteral("btnControlla"), QStringLiteral("Controlla"), this, QSize(120, 34));
@@ -197,16 +190,6 @@ void CheckWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     Artwork::centreOnScreen(*this);
     edit->setFocus();
-}
-
-bool CheckWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == edit && event->type() == QEvent::KeyRelease && m_table.upperOnRelease) {
-        const QString wanted = ShortString::upperAToZ(ShortString::trimmed(edit->text()));
-        if (wanted != edit->text())
-            edit->setText(wanted);
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void CheckWindow::btnControllaClick()

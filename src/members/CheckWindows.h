@@ -1,6 +1,10 @@
 #pragma once
 
+#include "RecordType.h"
+#include "TypingRules.h"
+
 #include <QDialog>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -20,11 +24,9 @@ struct CheckTable {
     QString caption;
     QString instruction;
     const char* editName;
-    int maxLength;
+    FieldSpot field; // the member's field checked: what its edit may take
     const char* form; // the code's widest form, which the edit shows whole
-    bool digitsOnly;
-    bool upperCase; // trimmed and upper-cased at every change made by typing
-    bool upperOnRelease; // and at every key release
+    std::vector<TypingRule> typing; // the rules its edit follows
     CheckVerdict (*check)(const QString& text);
 };
 
@@ -43,7 +45,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void btnControllaClick();

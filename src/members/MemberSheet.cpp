@@ -2,7 +2,6 @@
 
 #include "Artwork.h"
 #include "ListReport.h"
-#include "ShortString.h"
 
 #include <QPainter>
 
@@ -37,21 +36,7 @@ QImage folder()
 
 } // namespace
 
-const QStringList& memberSheetCaptions()
-{
-    static const QStringList captions = {QStringLiteral("Cognome e nome:"), QStringLiteral("Informazioni aggiuntive:"),
-        QStringLiteral("Tessera n."), QStringLiteral("Data rilascio:"), QStringLiteral("Data scadenza:"),
-        QStringLiteral("Data di nascita:"), QStringLiteral("Comune di nascita:"), QStringLiteral("Comune di residenza:"),
-        QStringLiteral("CAP:"), QStringLiteral("Via e numero civico:"), QStringLiteral("Titoli posseduti:"),
-        QStringLiteral("Tel. casa:"), QStringLiteral("Tel. ufficio:"), QStringLiteral("Tel. cellulare:"),
-        QStringLiteral("Recapito preferenziale:"), QStringLiteral("Fax:"), QStringLiteral("E-mail:"),
-        QStringLiteral("Codice Fiscale:"), QStringLiteral("Carta di credito n."),
-        QStringLiteral("Scadenza carta di credito:"), QStringLiteral("Partita IVA:"), QStringLiteral("IBAN:"),
-        QStringLiteral("Intestatario C/C:"), QStringLiteral("Note:")};
-    return captions;
-}
-
-Report memberSheet(const QStringList& values, const QDateTime& printedAt)
+Report memberSheet(const QList<std::pair<QString, QString>>& rows, const QDateTime& printedAt)
 {
     Report report;
     report.orientation = QPageLayout::Portrait;
@@ -61,14 +46,13 @@ Report memberSheet(const QStringList& values, const QDateTime& printedAt)
     band.objects << text(QStringLiteral("txtTitolo"), QRectF(23.0, 3.0, 165.0, 9.0),
         QStringLiteral("SCHEDA ANAGRAFICA UTENTE"), 16, Qt::white, kDarkOrange, Qt::AlignCenter);
     band.objects << ReportObject::line(QStringLiteral("linSepara01"), QRectF(23.0, 16.0, 165.0, 0));
-    const QStringList& captions = memberSheetCaptions();
-    for (int n = 0; n < captions.size(); ++n) {
+    for (int n = 0; n < rows.size(); ++n) {
         const QString number = QStringLiteral("%1").arg(n + 1, 2, 10, QLatin1Char('0'));
         const qreal top = 24.0 + n * 10.0;
-        band.objects << text(QStringLiteral("titCampo") + number, QRectF(3.0, top, 52.0, 6.0), captions.at(n), 9,
-            Qt::white, kTeal, Qt::AlignLeft | Qt::AlignVCenter);
-        band.objects << text(QStringLiteral("txtCampo") + number, QRectF(60.0, top, 128.0, 6.0), values.value(n), 10,
-            Qt::black, QColor(), Qt::AlignLeft | Qt::AlignVCenter);
+        band.objects << text(QStringLiteral("titCampo") + number, QRectF(3.0, top, 52.0, 6.0),
+            rows.at(n).first, 9, Qt::white, kTeal, Qt::AlignLeft | Qt::AlignVCenter);
+        band.objects << text(QStringLiteral("txtCampo") + number, QRectF(60.0, top, 128.0, 6.0),
+            rows.at(n).second, 10, Qt::black, QColor(), Qt::AlignLeft | Qt::AlignVCenter);
     }
     band.objects << ReportObject::line(QStringLiteral("linSepara02"), QRectF(3.0, 265.0, 185.0, 0));
     band.objects << text(QStringLiteral("txtCalce"), QRectF(3.0, 269.0, 185.0, 6.0),

@@ -3,11 +3,10 @@
 #include "Report.h"
 
 #include <QDateTime>
-#include <QStringList>
+#include <QList>
+#include <QString>
+#include <utility>
 
-// The member sheet "Scheda informativa": the title, 24 captioned rows of the member's data and the
-// date and time of printing, from the values the member screen shows.
-Report memberSheet(const QStringList& values, const QDateTime& printedAt);
-
-// The captions of the 24 rows.
-const QStringList& memberSheetCaptions();
+// The member sheet "Scheda informativa": the title, a row of each caption and value given, and the date
+// and time of printing.
+Report memberSheet(const QList<std::pair<QString, QString>>& rows, const QDateTime& printedAt);

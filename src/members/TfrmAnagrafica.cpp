@@ -10,12 +10,12 @@
 #include "IdentifierChecks.h"
 #include "ImportWindow.h"
 #include "Keys.h"
+#include "Looks.h"
 #include "MemberSheet.h"
 #include "MessageBox.h"
 #include "Modal.h"
 #include "Pictures.h"
 #include "Printing.h"
-#include "RecordType.h"
 #include "Rules.h"
 #include "SearchTable.h"
 #include "ShortString.h"
@@ -33,6 +33,7 @@
 
 namespace {
 
+using Member = TSchedaTesserato;
 using Kind = CardField::Kind;
 using Place = CardField::Place;
 using Typing = CardField::Typing;
@@ -43,11 +44,12 @@ const QString kMailMissing = QStringLiteral("Attenzione: indicare l'indirizzo e-
 
 CardForm memberForm()
 {
+    using R = TSchedaTesserato;
     CardForm t;
+    t.setRecord<R>();
     t.objectName = QStringLiteral("frmAnagrafica");
     t.caption = QStringLiteral(" Lettoria 3.0 - Archivio Utenti");
     t.helpTopic = QStringLiteral("anagrafica");
-    t.type = &RecordType::of<TSchedaTesserato>();
     t.columns = {110, 110, 110, 160};
     t.buttonBar = {{{"cmdNuovo", "&Nuovo", Symbol::New}, {"cmdSalva", "&Salva", Symbol::Save},
                        {"cmdTrova", "&Trova", Symbol::Catalogue}},
@@ -58,43 +60,44 @@ CardForm memberForm()
         {{"cmdGuida", "&Guida", Symbol::Help}, {"cmdEsci", "&Esci", Symbol::Exit}}};
     t.cancelledText = QStringLiteral("Tessera annullata");
     t.fields = {
-        {"Tesserato", "Cognome e nome:", Kind::Edit, Place::Row, 0},
-        {"Carica", "Informazioni aggiuntive:", Kind::Edit, Place::Row, 0},
-        {"NumTessera", "Tessera n.", Kind::Edit, Place::Left, 0},
-        {"DataRil", "Data rilascio:", Kind::Edit, Place::Right, 0, true},
-        {"DataScade", "Data scadenza:", Kind::Edit, Place::Left, 0, true},
-        {"DataNasc", "Data di nascita:", Kind::Edit, Place::Row, 1, true},
-        {"ComuneNasc", "Comune di nascita:", Kind::Edit, Place::Beside, 1},
-        {"ProvNasc", "Prov.", Kind::Combo, Place::Beside, 1, true, Typing::Upper, nullptr, Symbol::Check,
-            ComboLists::provinces},
-        {"Sesso", "Sesso:", Kind::Edit, Place::Row, 1, true, Typing::UpperOnRelease},
-        {"ComuneRes", "Comune di residenza:", Kind::Edit, Place::Beside, 1},
-        {"ProvRes", "Prov.", Kind::Combo, Place::Beside, 1, true, Typing::Upper, nullptr, Symbol::Check,
-            ComboLists::provinces},
+        {fieldOf(&R::Tesserato), "Cognome e nome:", Kind::Edit, Place::Row, 0},
+        {fieldOf(&R::Carica), "Informazioni aggiuntive:", Kind::Edit, Place::Row, 0},
+        {fieldOf(&R::NumTessera), "Tessera n.", Kind::Edit, Place::Left, 0},
+        {fieldOf(&R::DataRil), "Data rilascio:", Kind::Edit, Place::Right, 0, true},
+        {fieldOf(&R::DataScade), "Data scadenza:", Kind::Edit, Place::Left, 0, true},
+        {fieldOf(&R::DataNasc), "Data di nascita:", Kind::Edit, Place::Row, 1, true},
+        {fieldOf(&R::ComuneNasc), "Comune di nascita:", Kind::Edit, Place::Beside, 1},
+        {fieldOf(&R::ProvNasc), "Prov.", Kind::Combo, Place::Beside, 1, true, Typing::Upper, nullptr,
+            Symbol::Check, ComboLists::provinces},
+        {fieldOf(&R::Sesso), "Sesso:", Kind::Edit, Place::Row, 1, true, Typing::UpperOnRelease},
+        {fieldOf(&R::ComuneRes), "Comune di residenza:", Kind::Edit, Place::Beside, 1},
+        {fieldOf(&R::ProvRes), "Prov.", Kind::Combo, Place::Beside, 1, true, Typing::Upper, nullptr,
+            Symbol::Check, ComboLists::provinces},
         // The postcode opens the address row and the notice days the qualifications' row, so that
         // the town beside the sex and the address have their room.
-        {"CapRes", "CAP:", Kind::Edit, Place::Row, 1, true},
-        {"IndirizzoRes", "Via e numero civico:", Kind::Edit, Place::Beside, 1},
-        {"Preavviso", "Giorni di preavviso:", Kind::Edit, Place::Row, 1, true, Typing::Digits},
-        {"Titoli", "Titolo di studio e altre qualifiche:", Kind::Edit, Place::Beside, 1},
-        {"TelCasa", "Tel. casa:", Kind::Edit, Place::Left, 2},
-        {"TelUff", "Tel. ufficio:", Kind::Edit, Place::Right, 2},
-        {"TelCel", "Tel. cellulare:", Kind::Edit, Place::Left, 2},
-        {"Recapito", "Recapito preferenziale:", Kind::Edit, Place::Right, 2},
-        {"Fax", "Fax:", Kind::Edit, Place::Left, 2},
-        {"Email", "E-mail:", Kind::Edit, Place::Right, 2, false, Typing::Trimmed, "cmdEmail", Symbol::Mail},
-        {"CodFisc", "Codice fiscale:", Kind::Edit, Place::Left, 3, false, Typing::Upper, "cmdCodFisc",
-            Symbol::Check, nullptr, 0, IdentifierChecks::kTaxCodeForm},
-        {"Carta", "Carta di credito n.", Kind::Edit, Place::Right, 3, false, Typing::Digits, "cmdCarta",
-            Symbol::Check, nullptr, 0, IdentifierChecks::kCardForm},
-        {"ScadeCarta", "Scadenza carta di credito:", Kind::Edit, Place::Left, 3},
-        {"PartitaIva", "Partita IVA:", Kind::Edit, Place::Right, 3, false, Typing::Digits, "cmdPartitaIva",
-            Symbol::Check, nullptr, 0, IdentifierChecks::kVatNumberForm},
+        {fieldOf(&R::CapRes), "CAP:", Kind::Edit, Place::Row, 1, true},
+        {fieldOf(&R::IndirizzoRes), "Via e numero civico:", Kind::Edit, Place::Beside, 1},
+        {fieldOf(&R::Preavviso), "Giorni di preavviso:", Kind::Edit, Place::Row, 1, true, Typing::Digits},
+        {fieldOf(&R::Titoli), "Titolo di studio e altre qualifiche:", Kind::Edit, Place::Beside, 1},
+        {fieldOf(&R::TelCasa), "Tel. casa:", Kind::Edit, Place::Left, 2},
+        {fieldOf(&R::TelUff), "Tel. ufficio:", Kind::Edit, Place::Right, 2},
+        {fieldOf(&R::TelCel), "Tel. cellulare:", Kind::Edit, Place::Left, 2},
+        {fieldOf(&R::Recapito), "Recapito preferenziale:", Kind::Edit, Place::Right, 2},
+        {fieldOf(&R::Fax), "Fax:", Kind::Edit, Place::Left, 2},
+        {fieldOf(&R::Email), "E-mail:", Kind::Edit, Place::Right, 2, false, Typing::Trimmed, "cmdEmail",
+            Symbol::Mail},
+        {fieldOf(&R::CodFisc), "Codice fiscale:", Kind::Edit, Place::Left, 3, false, Typing::Upper,
+            "cmdCodFisc", Symbol::Check, nullptr, 0, IdentifierChecks::kTaxCodeForm},
+        {fieldOf(&R::Carta), "Carta di credito n.", Kind::Edit, Place::Right, 3, false, Typing::Digits,
+            "cmdCarta", Symbol::Check, nullptr, 0, IdentifierChecks::kCardForm},
+        {fieldOf(&R::ScadeCarta), "Scadenza carta di credito:", Kind::Edit, Place::Left, 3},
+        {fieldOf(&R::PartitaIva), "Partita IVA:", Kind::Edit, Place::Right, 3, false, Typing::Digits,
+            "cmdPartitaIva", Symbol::Check, nullptr, 0, IdentifierChecks::kVatNumberForm},
         // The IBAN is too long for half a row: the account holder stands beside it.
-        {"Iban", "IBAN:", Kind::Edit, Place::Row, 3, false, Typing::Upper, "cmdIban", Symbol::Check, nullptr,
-            0, IdentifierChecks::kIbanForm},
-        {"Intestatario", "Intestatario C/C:", Kind::Edit, Place::Beside, 3},
-        {"Note", "Note:", Kind::Edit, Place::Row, 4},
+        {fieldOf(&R::Iban), "IBAN:", Kind::Edit, Place::Row, 3, false, Typing::Upper, "cmdIban",
+            Symbol::Check, nullptr, 0, IdentifierChecks::kIbanForm},
+        {fieldOf(&R::Intestatario), "Intestatario C/C:", Kind::Edit, Place::Beside, 3},
+        {fieldOf(&R::Note), "Note:", Kind::Edit, Place::Row, 4},
     };
     t.sectionPictures = {Symbol::Card, Symbol::Member, Symbol::Mail, Symbol::Check, Symbol::Notes};
     t.findTable = &membersTable();
@@ -108,10 +111,6 @@ CardForm memberForm()
         {"cmdAnteprima", "Visualizza l'anteprima di stampa."},
         {"cmdStampa", "Stampa la scheda corrente."},
         {"cmdScadute", "Visualizza l'elenco delle tessere in attesa di rinnovo."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
         {"cmdExcel", "Esporta le schede in archivio in un file di Microsoft Excel."},
         {"cmdImporta", "Importa in archivio le schede di un foglio di calcolo."},
         {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
@@ -127,20 +126,15 @@ CardForm memberForm()
         {"cmdIban", "Controlla l'IBAN."},
         {"chkAnnullata", "Contrassegna la tessera come annullata per escluderla dai risultati di ricerca."},
     };
+    t.statusTexts.insert(browsingStatusTexts());
     return t;
-}
-
-const CardForm& form()
-{
-    static const CardForm f = memberForm();
-    return f;
 }
 
 QToolButton* photoButton(const char* name, Symbol symbol, const QKeySequence& key, QWidget* parent)
 {
     auto* button = new PictureButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(QIcon(Artwork::glyph(symbol, 48, QColor(0x1f, 0x3a, 0x5f))));
+    button->setIcon(QIcon(Artwork::glyph(symbol, 48, Looks::ink())));
     button->setIconSize(QSize(18, 18));
     Keys::bind(button, key);
     return button;
@@ -151,7 +145,7 @@ QPushButton* textButton(const char* name, const QString& text, Symbol symbol, QW
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(QIcon(Artwork::glyph(symbol, 48, QColor(0x1f, 0x3a, 0x5f))));
+    button->setIcon(QIcon(Artwork::glyph(symbol, 48, Looks::ink())));
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
@@ -159,8 +153,14 @@ QPushButton* textButton(const char* name, const QString& text, Symbol symbol, QW
 
 } // namespace
 
+const CardForm& memberCard()
+{
+    static const CardForm form = memberForm();
+    return form;
+}
+
 TfrmAnagrafica::TfrmAnagrafica(QWidget* parent)
-    : CardScreen(form(), parent)
+    : CardScreen(memberCard(), parent)
 {
     btnEmail = textButton("btnEmail", QStringLiteral("Invia avvis&o scadenza"), Symbol::Mail, nullptr);
     build();
@@ -197,15 +197,15 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget* parent)
     connect(cmdEmail, &QPushButton::clicked, this, &TfrmAnagrafica::cmdEmailClick);
     connect(cmdCodFisc, &QPushButton::clicked, this, &TfrmAnagrafica::cmdCodFiscClick);
     connect(cmdPartitaIva, &QPushButton::clicked, this, [this] {
-        TfrmPartitaIva window(ShortString::trimmed(text(QStringLiteral("PartitaIva"))), this);
+        TfrmPartitaIva window(ShortString::trimmed(text(fieldOf(&Member::PartitaIva))), this);
         Modal::exec(window);
     });
     connect(cmdCarta, &QPushButton::clicked, this, [this] {
-        TfrmCarta window(ShortString::trimmed(text(QStringLiteral("Carta"))), this);
+        TfrmCarta window(ShortString::trimmed(text(fieldOf(&Member::Carta))), this);
         Modal::exec(window);
     });
     connect(cmdIban, &QPushButton::clicked, this, [this] {
-        TfrmIban window(ShortString::trimmed(text(QStringLiteral("Iban"))), this);
+        TfrmIban window(ShortString::trimmed(text(fieldOf(&Member::Iban))), this);
         Modal::exec(window);
     });
 }
@@ -267,8 +267,8 @@ QWidget* TfrmAnagrafica::arrangeSections(const QList<QFrame*>& sections)
 
 void TfrmAnagrafica::setNewCardTexts()
 {
-    setText(QStringLiteral("DataRil"), Dates::format(Clock::today()));
-    setText(QStringLiteral("Preavviso"), QStringLiteral("0"));
+    setText(fieldOf(&Member::DataRil), Dates::format(Clock::today()));
+    setText(fieldOf(&Member::Preavviso), QStringLiteral("0"));
     showPhoto(QImage());
 }
 
@@ -307,10 +307,10 @@ void TfrmAnagrafica::btnZoomClick()
 
 void TfrmAnagrafica::cmdEmailClick()
 {
-    const QString address = ShortString::trimmed(text(QStringLiteral("Email")));
+    const QString address = ShortString::trimmed(text(fieldOf(&Member::Email)));
     if (address.isEmpty()) {
         MessageBox::warning(this, kMailMissing);
-        focusField(QStringLiteral("Email"));
+        focusField(fieldOf(&Member::Email));
         return;
     }
     TMisc::Open(QStringLiteral("\"mailto:") + address + QLatin1Char('"'));
@@ -318,44 +318,77 @@ void TfrmAnagrafica::cmdEmailClick()
 
 void TfrmAnagrafica::btnEmailClick()
 {
-    const std::pair<const char*, QString> needed[] = {
-        {"Tesserato", QStringLiteral("Attenzione: per inviare l'avviso \u00E8 necessario indicare cognome e nome dell'utente.")},
-        {"NumTessera", QStringLiteral("Attenzione: per inviare l'avviso \u00E8 necessario indicare il numero della tessera.")},
-        {"DataRil", QStringLiteral("Attenzione: per inviare l'avviso \u00E8 necessario indicare la data di rilascio del tesserino.")},
-        {"DataScade", QStringLiteral("Attenzione: per inviare l'avviso \u00E8 necessario indicare la data di scadenza del tesserino.")},
-        {"Email", QStringLiteral("Attenzione: per inviare l'avviso \u00E8 necessario indicare l'indirizzo e-mail dell'utente.")}};
+    using R = Member;
+    const std::pair<QString R::*, QString> needed[] = {
+        {&R::Tesserato,
+            QStringLiteral(
+                "Attenzione: per inviare l'avviso \u00E8 necessario indicare cognome e nome dell'utente.")},
+        {&R::NumTessera,
+            QStringLiteral(
+                "Attenzione: per inviare l'avviso \u00E8 necessario indicare il numero della tessera.")},
+        {&R::DataRil,
+            QStringLiteral("Attenzione: per inviare l'avviso \u00E8 necessario indicare la data di rilascio "
+                           "del tesserino.")},
+        {&R::DataScade,
+            QStringLiteral("Attenzione: per inviare l'avviso \u00E8 necessario indicare la data di scadenza "
+                           "del tesserino.")},
+        {&R::Email,
+            QStringLiteral("Attenzione: per inviare l'avviso \u00E8 necessario indicare l'indirizzo e-mail "
+                           "dell'utente.")}};
     for (const auto& [field, message] : needed) {
-        if (!requireFilled({field, field, message}))
+        if (!requireFilled(fieldOf(field), message))
             return;
     }
-    const auto value = [this](const char* field) { return ShortString::trimmed(text(QLatin1String(field))); };
+    const auto value = [this](QString R::*field) { return ShortString::trimmed(text(fieldOf(field))); };
     // Handed over as it is, without percent-encoding: mail programs differ in what they accept.
-    TMisc::Open(QStringLiteral("\"mailto:") + value("Email") + QStringLiteral("?subject=Rinnovo tessera biblioteca&body=")
-        + QStringLiteral("Gentilissimo Utente ") + value("Tesserato")
-        + QStringLiteral(", con la presente le ricordiamo che la sua tessera n. ") + value("NumTessera")
-        + QStringLiteral(", rilasciata in data ") + value("DataRil") + QStringLiteral(" e con scadenza in data ")
-        + value("DataScade")
-        + QStringLiteral(", ha bisogno di essere rinnovata. Pertanto, la preghiamo di recarsi con cortese sollecitudine "
-                         "presso i nostri uffici per provvedere al rinnovo. In attesa di un suo riscontro, le porgiamo "
-                         "cordiali saluti.\""));
+    TMisc::Open(QStringLiteral("\"mailto:") + value(&R::Email)
+        + QStringLiteral("?subject=Rinnovo tessera biblioteca&body=") + QStringLiteral("Gentilissimo Utente ")
+        + value(&R::Tesserato) + QStringLiteral(", con la presente le ricordiamo che la sua tessera n. ")
+        + value(&R::NumTessera) + QStringLiteral(", rilasciata in data ") + value(&R::DataRil)
+        + QStringLiteral(" e con scadenza in data ") + value(&R::DataScade)
+        + QStringLiteral(
+            ", ha bisogno di essere rinnovata. Pertanto, la preghiamo di recarsi con cortese sollecitudine "
+            "presso i nostri uffici per provvedere al rinnovo. In attesa di un suo riscontro, le porgiamo "
+            "cordiali saluti.\""));
 }
 
 Report TfrmAnagrafica::sheet() const
 {
-    const auto value = [this](const char* field) { return ShortString::trimmed(text(QLatin1String(field))); };
-    const QStringList values = {value("Tesserato"), value("Carica"), value("NumTessera"), value("DataRil"),
-        value("DataScade"), value("DataNasc"), value("ComuneNasc") + QLatin1Char(' ') + value("ProvNasc"),
-        value("ComuneRes") + QStringLiteral("  ") + value("ProvRes"), value("CapRes"), value("IndirizzoRes"),
-        value("Titoli"), value("TelCasa"), value("TelUff"), value("TelCel"), value("Recapito"), value("Fax"),
-        value("Email"), value("CodFisc"), value("Carta"), value("ScadeCarta"), value("PartitaIva"), value("Iban"),
-        value("Intestatario"), value("Note")};
-    return memberSheet(values, Clock::now());
+    using R = Member;
+    const auto value = [this](QString R::*field) { return ShortString::trimmed(text(fieldOf(field))); };
+    return memberSheet(
+        {{QStringLiteral("Cognome e nome:"), value(&R::Tesserato)},
+            {QStringLiteral("Informazioni aggiuntive:"), value(&R::Carica)},
+            {QStringLiteral("Tessera n."), value(&R::NumTessera)},
+            {QStringLiteral("Data rilascio:"), value(&R::DataRil)},
+            {QStringLiteral("Data scadenza:"), value(&R::DataScade)},
+            {QStringLiteral("Data di nascita:"), value(&R::DataNasc)},
+            {QStringLiteral("Comune di nascita:"),
+                value(&R::ComuneNasc) + QLatin1Char(' ') + value(&R::ProvNasc)},
+            {QStringLiteral("Comune di residenza:"),
+                value(&R::ComuneRes) + QStringLiteral("  ") + value(&R::ProvRes)},
+            {QStringLiteral("CAP:"), value(&R::CapRes)},
+            {QStringLiteral("Via e numero civico:"), value(&R::IndirizzoRes)},
+            {QStringLiteral("Titoli posseduti:"), value(&R::Titoli)},
+            {QStringLiteral("Tel. casa:"), value(&R::TelCasa)},
+            {QStringLiteral("Tel. ufficio:"), value(&R::TelUff)},
+            {QStringLiteral("Tel. cellulare:"), value(&R::TelCel)},
+            {QStringLiteral("Recapito preferenziale:"), value(&R::Recapito)},
+            {QStringLiteral("Fax:"), value(&R::Fax)}, {QStringLiteral("E-mail:"), value(&R::Email)},
+            {QStringLiteral("Codice Fiscale:"), value(&R::CodFisc)},
+            {QStringLiteral("Carta di credito n."), value(&R::Carta)},
+            {QStringLiteral("Scadenza carta di credito:"), value(&R::ScadeCarta)},
+            {QStringLiteral("Partita IVA:"), value(&R::PartitaIva)},
+            {QStringLiteral("IBAN:"), value(&R::Iban)},
+            {QStringLiteral("Intestatario C/C:"), value(&R::Intestatario)},
+            {QStringLiteral("Note:"), value(&R::Note)}},
+        Clock::now());
 }
 
 void TfrmAnagrafica::cmdCodFiscClick()
 {
     // Eleven digits are a VAT number typed where the tax code goes.
-    const QString code = ShortString::trimmed(text(QStringLiteral("CodFisc")));
+    const QString code = ShortString::trimmed(text(fieldOf(&Member::CodFisc)));
     const bool digits = !code.isEmpty()
         && std::all_of(code.begin(), code.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
     if (digits) {

@@ -5,6 +5,9 @@
 
 #include <QImage>
 
+// The member card screen's form.
+const CardForm& memberCard();
+
 // The member card screen: the members' registry with their photos and the identifier checks.
 class TfrmAnagrafica : public CardScreen {
     Q_OBJECT

@@ -72,17 +72,17 @@ std::optional<RecordLines> run(const SearchTable& table, const Criteria& criteri
     for (size_t i = 0; i < criteria.size(); ++i) {
         // A criterion of blanks alone is not counted, and never matches.
         if (!ShortString::trimmed(criteria[i]).isEmpty())
-            matchers.emplace_back(table.type->spot(QLatin1String(table.criteria[i].field)), criteria[i]);
+            matchers.emplace_back(table.criteria[i].field, criteria[i]);
     }
-    const FieldSpot cancelled = table.type->spot(QStringLiteral("Annullata"));
-    const FieldSpot due = table.type->spot(QStringLiteral("Scadenza"));
+    const FieldSpot& cancelled = table.cancelled;
+    const FieldSpot& due = table.lentUntil;
 
     // Each half of the archive gets its own lines, joined in order at the end.
     RecordLines halves[2];
     const bool ok = table.type->archive().scanInHalves([&](int half, qint64 n, const char* record) {
         if (!table.withCancelled && cancelled.trimmedBytes(record) != "No")
             return;
-        if (table.availableOnly && !due.trimmedBytes(record).empty())
+        if (due.isValid() && !due.trimmedBytes(record).empty())
             return;
         for (const Matcher& m : matchers) {
             if (!m.matches(record))
@@ -106,8 +106,8 @@ std::optional<QHash<QString, QString>> handBack(const SearchTable& table, qint64
     if (!bytes)
         return std::nullopt;
     QHash<QString, QString> values;
-    for (const QString& field : *fields)
-        values.insert(field, table.type->spot(field).read(bytes->constData()));
+    for (const FieldSpot& field : *fields)
+        values.insert(field.name(), field.read(bytes->constData()));
     return values;
 }
 

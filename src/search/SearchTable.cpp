@@ -5,27 +5,22 @@
 
 namespace {
 
-template <class R> FieldSpot spotOf(const char* name)
-{
-    return RecordType::of<R>().spot(QLatin1String(name));
-}
-
 LineBuilder bookLineBuilder()
 {
     using R = TSchedaLibro;
     LineBuilder b;
     b.text("Cod. ")
-        .pad(spotOf<R>("Codice"), 24)
+        .pad(fieldOf(&R::Codice), 24)
         .text("  ")
-        .pad(spotOf<R>("Titolo"), 50)
+        .pad(fieldOf(&R::Titolo), 50)
         .text("  ")
-        .pad(spotOf<R>("Autore"), 30)
+        .pad(fieldOf(&R::Autore), 30)
         .text("  ")
-        .trim(spotOf<R>("Citta"))
+        .trim(fieldOf(&R::Citta))
         .text(" ")
-        .trim(spotOf<R>("Editore"))
+        .trim(fieldOf(&R::Editore))
         .text(" ")
-        .trim(spotOf<R>("Anno"));
+        .trim(fieldOf(&R::Anno));
     return b;
 }
 
@@ -34,86 +29,100 @@ LineBuilder dvdLineBuilder()
     using R = TSchedaDVD;
     LineBuilder b;
     b.text("Cod. ")
-        .pad(spotOf<R>("Codice"), 24)
+        .pad(fieldOf(&R::Codice), 24)
         .text("  ")
-        .pad(spotOf<R>("Titolo"), 46)
+        .pad(fieldOf(&R::Titolo), 46)
         .text("  Regia: ")
-        .pad(spotOf<R>("Regia"), 28)
+        .pad(fieldOf(&R::Regia), 28)
         .text("  Anno: ")
-        .pad(spotOf<R>("Anno"), 4)
+        .pad(fieldOf(&R::Anno), 4)
         .text("  Prot. ")
-        .trim(spotOf<R>("Protagonista"));
+        .trim(fieldOf(&R::Protagonista));
     return b;
+}
+
+// The record type of a table and the flag of its cancelled records.
+template <class R> void setRecord(SearchTable& t)
+{
+    t.type = &RecordType::of<R>();
+    t.cancelled = fieldOf(&R::Annullata);
 }
 
 SearchTable bookTable(bool availableOnly)
 {
+    using R = TSchedaLibro;
     SearchTable t;
     t.objectName = availableOnly ? QStringLiteral("frmTrovaDisponibili") : QStringLiteral("frmTrovaLibri");
     t.caption = availableOnly ? QStringLiteral(" Trova libri disponibili per il prestito")
                               : QStringLiteral(" Trova libri in archivio");
     t.printTitle = availableOnly ? QStringLiteral("Riepilogo libri disponibili per il prestito")
                                  : QStringLiteral("Riepilogo libri in archivio");
-    t.availableOnly = availableOnly;
-    t.criteria = {{{"Titolo libro:", "Titolo"}, {"Codice identificativo:", "Codice"}, {"Autore:", "Autore"},
-        {"Curatore:", "Curatore"}, {"Genere:", "Genere"}, {"Casa editrice:", "Editore"}, {"ISBN:", "Isbn"},
-        {"Lingua:", "Lingua"}, {"Codice Dewey:", "Dewey"}, {"Note:", "Note"}}};
-    const QStringList all = RecordType::of<TSchedaLibro>().names();
+    setRecord<R>(t);
+    if (availableOnly)
+        t.lentUntil = fieldOf(&R::Scadenza);
+    t.criteria = {{{"Titolo libro:", fieldOf(&R::Titolo)}, {"Codice identificativo:", fieldOf(&R::Codice)},
+        {"Autore:", fieldOf(&R::Autore)}, {"Curatore:", fieldOf(&R::Curatore)},
+        {"Genere:", fieldOf(&R::Genere)}, {"Casa editrice:", fieldOf(&R::Editore)},
+        {"ISBN:", fieldOf(&R::Isbn)}, {"Lingua:", fieldOf(&R::Lingua)}, {"Codice Dewey:", fieldOf(&R::Dewey)},
+        {"Note:", fieldOf(&R::Note)}}};
+    const QList<FieldSpot> all = t.type->fields();
     t.handBack = {{QStringLiteral("libri"), all}, {QStringLiteral("consulta_libri"), all}};
-    t.type = &RecordType::of<TSchedaLibro>();
     t.listLine = bookLineBuilder();
     return t;
 }
 
 SearchTable dvdTable(bool availableOnly)
 {
+    using R = TSchedaDVD;
     SearchTable t;
     t.objectName = availableOnly ? QStringLiteral("frmTrovaDisponibiliDVD") : QStringLiteral("frmTrovaDVD");
     t.caption = availableOnly ? QStringLiteral(" Trova DVD disponibili per il prestito")
                               : QStringLiteral(" Trova DVD in archivio");
     t.printTitle = availableOnly ? QStringLiteral("Riepilogo DVD disponibili per il prestito")
                                  : QStringLiteral("Riepilogo DVD in archivio");
-    t.availableOnly = availableOnly;
-    t.criteria = {{{"Titolo DVD:", "Titolo"}, {"Codice identificativo:", "Codice"}, {"Regia:", "Regia"},
-        {"Protagonista:", "Protagonista"}, {"Genere:", "Genere"}, {"Cast:", "Cast"}, {"Nazione:", "Nazione"},
-        {"Lingua originale:", "Lingua"}, {"Contenuti:", "Contenuti"}, {"Note:", "Note"}}};
-    const QStringList all = RecordType::of<TSchedaDVD>().names();
+    setRecord<R>(t);
+    if (availableOnly)
+        t.lentUntil = fieldOf(&R::Scadenza);
+    t.criteria = {{{"Titolo DVD:", fieldOf(&R::Titolo)}, {"Codice identificativo:", fieldOf(&R::Codice)},
+        {"Regia:", fieldOf(&R::Regia)}, {"Protagonista:", fieldOf(&R::Protagonista)},
+        {"Genere:", fieldOf(&R::Genere)}, {"Cast:", fieldOf(&R::Cast)}, {"Nazione:", fieldOf(&R::Nazione)},
+        {"Lingua originale:", fieldOf(&R::Lingua)}, {"Contenuti:", fieldOf(&R::Contenuti)},
+        {"Note:", fieldOf(&R::Note)}}};
+    const QList<FieldSpot> all = t.type->fields();
     t.handBack = {{QStringLiteral("dvd"), all}, {QStringLiteral("consulta_dvd"), all}};
-    t.type = &RecordType::of<TSchedaDVD>();
     t.listLine = dvdLineBuilder();
     return t;
 }
 
 // The pickers of the lending screen: the "disponibili" windows under their own names, answering
 // the lending screen only.
-SearchTable pickerTable(bool books)
+template <class R> SearchTable pickerTable(SearchTable t, const QString& objectName, const QString& marker)
 {
-    SearchTable t = books ? bookTable(true) : dvdTable(true);
-    t.objectName = books ? QStringLiteral("frmTrovaPrestitiLibri") : QStringLiteral("frmTrovaPrestitiDVD");
-    t.handBack = {{books ? QStringLiteral("prestiti_libri") : QStringLiteral("prestiti_dvd"),
-        {QStringLiteral("Titolo"), QStringLiteral("Codice")}}};
+    t.objectName = objectName;
+    t.handBack = {{marker, {fieldOf(&R::Titolo), fieldOf(&R::Codice)}}};
     return t;
 }
 
 SearchTable memberTable()
 {
+    using R = TSchedaTesserato;
     SearchTable t;
     t.objectName = QStringLiteral("frmTrovaAnagrafica");
     t.caption = QStringLiteral(" Trova utenti in archivio");
     t.printTitle = QStringLiteral("Riepilogo anagrafica utenti");
-    t.criteria = {{{"Cognome e nome:", "Tesserato"}, {"Informazioni aggiuntive:", "Carica"},
-        {"Tessera n.", "NumTessera"}, {"Data di rilascio:", "DataRil"}, {"Data di scadenza:", "DataScade"},
-        {"Comune di nascita:", "ComuneNasc"}, {"Comune di residenza:", "ComuneRes"},
-        {"Codice Fiscale:", "CodFisc"}, {"Titolo di studio e altre qualifiche:", "Titoli"},
-        {"Note:", "Note"}}};
-    const QStringList contact
-        = {QStringLiteral("Tesserato"), QStringLiteral("NumTessera"), QStringLiteral("Recapito")};
-    t.handBack = {{QStringLiteral("anagrafica"), RecordType::of<TSchedaTesserato>().names()},
+    setRecord<R>(t);
+    t.criteria
+        = {{{"Cognome e nome:", fieldOf(&R::Tesserato)}, {"Informazioni aggiuntive:", fieldOf(&R::Carica)},
+            {"Tessera n.", fieldOf(&R::NumTessera)}, {"Data di rilascio:", fieldOf(&R::DataRil)},
+            {"Data di scadenza:", fieldOf(&R::DataScade)}, {"Comune di nascita:", fieldOf(&R::ComuneNasc)},
+            {"Comune di residenza:", fieldOf(&R::ComuneRes)}, {"Codice Fiscale:", fieldOf(&R::CodFisc)},
+            {"Titolo di studio e altre qualifiche:", fieldOf(&R::Titoli)}, {"Note:", fieldOf(&R::Note)}}};
+    const QList<FieldSpot> contact = {fieldOf(&R::Tesserato), fieldOf(&R::NumTessera), fieldOf(&R::Recapito)};
+    t.handBack = {{QStringLiteral("anagrafica"), t.type->fields()},
         {QStringLiteral("tessera"),
-            {QStringLiteral("Tesserato"), QStringLiteral("Carica"), QStringLiteral("NumTessera"),
-                QStringLiteral("DataRil"), QStringLiteral("DataScade")}},
+            {fieldOf(&R::Tesserato), fieldOf(&R::Carica), fieldOf(&R::NumTessera), fieldOf(&R::DataRil),
+                fieldOf(&R::DataScade)}},
         {QStringLiteral("reg_prestiti"), contact}, {QStringLiteral("reg_restituzioni"), contact}};
-    t.type = &RecordType::of<TSchedaTesserato>();
     t.listLine = memberListLine();
     return t;
 }
@@ -146,13 +155,15 @@ const SearchTable& availableDvdsTable()
 
 const SearchTable& loanBooksTable()
 {
-    static const SearchTable table = pickerTable(true);
+    static const SearchTable table = pickerTable<TSchedaLibro>(
+        bookTable(true), QStringLiteral("frmTrovaPrestitiLibri"), QStringLiteral("prestiti_libri"));
     return table;
 }
 
 const SearchTable& loanDvdsTable()
 {
-    static const SearchTable table = pickerTable(false);
+    static const SearchTable table = pickerTable<TSchedaDVD>(
+        dvdTable(true), QStringLiteral("frmTrovaPrestitiDVD"), QStringLiteral("prestiti_dvd"));
     return table;
 }
 

@@ -5,13 +5,13 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <array>
 
 struct SearchCriterion {
     const char* label;
-    const char* field;
+    FieldSpot field;
 };
 
 // What makes one search window differ from another.
@@ -19,15 +19,17 @@ struct SearchTable {
     QString objectName;
     QString caption;
     const RecordType* type = nullptr;
-    // The "disponibili" windows leave out lent items.
-    bool availableOnly = false;
+    // The flag of a cancelled record.
+    FieldSpot cancelled;
+    // The "disponibili" windows leave out lent items: those whose due date is filled.
+    FieldSpot lentUntil;
     // Cancelled records are left out, except by the returns screen's member search: a member
     // cancelled with a book still out must be able to give it back.
     bool withCancelled = false;
     std::array<SearchCriterion, 10> criteria;
     QString printTitle;
     // The callers' markers this window answers, and for each the fields it hands back.
-    QHash<QString, QStringList> handBack;
+    QHash<QString, QList<FieldSpot>> handBack;
 
     // The list line of a record.
     LineBuilder listLine;

@@ -61,11 +61,11 @@ SearchWindow::SearchWindow(const SearchTable& table, QWidget* parent)
         auto* label = new QLabel(QString::fromUtf8(c.label), panAvvio);
         label->setFont(bold);
         auto* edit = new QLineEdit(panAvvio);
-        edit->setObjectName(QStringLiteral("txt") + QLatin1String(c.field));
+        edit->setObjectName(QStringLiteral("txt") + c.field.name());
         edit->setFont(editFont);
-        edit->setMaxLength(table.type->spot(QLatin1String(c.field)).capacity);
+        edit->setMaxLength(c.field.capacity);
         edit->setMinimumHeight(28);
-        FieldHighlight::attach(edit, QLatin1String(c.field));
+        FieldHighlight::attach(edit, c.field.name());
         m_criteria.at(size_t(i)) = edit;
         const int column = i / 5;
         const int row = (i % 5) * 2;

@@ -33,45 +33,49 @@ const QString kOrder = QStringLiteral("Attenzione: la data di scadenza (%1) non 
 const QString kNoticeMissing
     = QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario indicare i giorni di preavviso.");
 
+// A book's or DVD's problems; a book's author is required too.
+template <class R>
 QList<CardRules::Problem> catalogueProblems(
-    const CardRules::Values& value, const QString& item, bool author)
+    const CardRules::Values& value, const QString& item, QString R::*author = nullptr)
 {
-    const auto filled = [&](const char* field) {
-        return !ShortString::trimmed(value(QLatin1String(field))).isEmpty();
-    };
+    const auto filled
+        = [&](QString R::*field) { return !ShortString::trimmed(value(fieldOf(field))).isEmpty(); };
     QList<CardRules::Problem> found;
-    if (!filled("Titolo"))
-        found.append({kTitleMissing.arg(item), QStringLiteral("Titolo")});
-    if (!filled("Codice"))
-        found.append({kCodeMissing.arg(item), QStringLiteral("Codice")});
-    if (ShortString::trimmed(value(QStringLiteral("Convalida"))) == ShortString::kNo)
-        found.append({kCodeNotValidated.arg(item), QStringLiteral("Codice")});
-    if (author && !filled("Autore"))
-        found.append({kAuthorMissing, QStringLiteral("Autore")});
+    if (!filled(&R::Titolo))
+        found.append({kTitleMissing.arg(item), fieldOf(&R::Titolo)});
+    if (!filled(&R::Codice))
+        found.append({kCodeMissing.arg(item), fieldOf(&R::Codice)});
+    if (ShortString::trimmed(value(fieldOf(&R::Convalida))) == ShortString::kNo)
+        found.append({kCodeNotValidated.arg(item), fieldOf(&R::Codice)});
+    if (author && !filled(author))
+        found.append({kAuthorMissing, fieldOf(author)});
     return found;
 }
 
 QList<CardRules::Problem> memberProblems(const CardRules::Values& value)
 {
-    const auto text
-        = [&](const char* field) { return ShortString::trimmed(value(QLatin1String(field))); };
+    using R = TSchedaTesserato;
+    const auto text = [&](const FieldSpot& field) { return ShortString::trimmed(value(field)); };
+    const FieldSpot issuedField = fieldOf(&R::DataRil);
+    const FieldSpot expiresField = fieldOf(&R::DataScade);
     QList<CardRules::Problem> found;
-    const std::pair<const char*, const QString&> required[] = {{"Tesserato", kNameMissing},
-        {"NumTessera", kCardMissing}, {"DataRil", kIssueMissing}, {"DataScade", kExpiryMissing}};
+    const std::pair<FieldSpot, const QString&> required[]
+        = {{fieldOf(&R::Tesserato), kNameMissing}, {fieldOf(&R::NumTessera), kCardMissing},
+            {issuedField, kIssueMissing}, {expiresField, kExpiryMissing}};
     for (const auto& [field, message] : required) {
         if (text(field).isEmpty())
-            found.append({message, QLatin1String(field)});
+            found.append({message, field});
     }
-    const QString issued = text("DataRil");
-    const QString expires = text("DataScade");
+    const QString issued = text(issuedField);
+    const QString expires = text(expiresField);
     if (!issued.isEmpty() && !Dates::isValid(issued))
-        found.append({kIssueWrong + issued + kDateWrongEnd, QStringLiteral("DataRil"), true});
+        found.append({kIssueWrong + issued + kDateWrongEnd, issuedField, true});
     if (!expires.isEmpty() && !Dates::isValid(expires))
-        found.append({kExpiryWrong + expires + kDateWrongEnd, QStringLiteral("DataScade"), true});
+        found.append({kExpiryWrong + expires + kDateWrongEnd, expiresField, true});
     if (Dates::isValid(issued) && Dates::isValid(expires) && Dates::parse(issued) > Dates::parse(expires))
-        found.append({kOrder.arg(expires, issued), QString(), true});
-    if (text("Preavviso").isEmpty())
-        found.append({kNoticeMissing, QStringLiteral("Preavviso")});
+        found.append({kOrder.arg(expires, issued), FieldSpot(), true});
+    if (text(fieldOf(&R::Preavviso)).isEmpty())
+        found.append({kNoticeMissing, fieldOf(&R::Preavviso)});
     return found;
 }
 
@@ -82,9 +86,9 @@ namespace CardRules {
 QList<Problem> problems(const RecordType& type, const Values& value)
 {
     if (&type == &RecordType::of<TSchedaLibro>())
-        return catalogueProblems(value, QStringLiteral("libro"), true);
+        return catalogueProblems(value, QStringLiteral("libro"), &TSchedaLibro::Autore);
     if (&type == &RecordType::of<TSchedaDVD>())
-        return catalogueProblems(value, QStringLiteral("DVD"), false);
+        return catalogueProblems<TSchedaDVD>(value, QStringLiteral("DVD"));
     if (&type == &RecordType::of<TSchedaTesserato>())
         return memberProblems(value);
     return {};

@@ -15,58 +15,41 @@ namespace LoanRegister {
 
 namespace {
 
-Archive<TSchedaPrestito> registerOf(int year)
-{
-    return Archive<TSchedaPrestito>(path(year));
-}
-
-const RecordType& catalogueOf(bool book)
-{
-    return book ? RecordType::of<TSchedaLibro>() : RecordType::of<TSchedaDVD>();
-}
-
 RecordFile registerFile(const QString& file)
 {
     return RecordFile(file, RecordLayout<TSchedaPrestito>::size);
 }
 
-} // namespace
-
-QString path(int year)
+template <class R> Lending lendItem(const QString& kind, qint64 n, const QString& file, TSchedaPrestito loan)
 {
-    return ProgramFolder::file(QStringLiteral("%1.bib").arg(year, 4, 10, QLatin1Char('0')));
-}
-
-Lending lend(bool book, qint64 n, const QString& file, TSchedaPrestito loan)
-{
-    const RecordType& type = catalogueOf(book);
     // The item's archive first: every write that changes both locks them in this order.
-    Transaction transaction({type.archive(), registerFile(file)});
-    auto item = transaction.read(0, n);
-    if (!item)
+    Transaction transaction({RecordType::of<R>().archive(), registerFile(file)});
+    auto bytes = transaction.read(0, n);
+    if (!bytes)
         return {Lending::Outcome::AccessError, {}, 0};
-    const QHash<QString, QString> values = type.values(item->constData());
-    if (Rules::isCancelled(values.value(QStringLiteral("Annullata")))
-        || Rules::isLent(values.value(QStringLiteral("Scadenza"))))
+    const R item = decodeRecord<R>(*bytes);
+    if (!Rules::isAvailable(item))
         return {Lending::Outcome::Unavailable, {}, 0};
-    type.spot(QStringLiteral("Prestato")).store(item->data(), Rules::kLentPrefix + loan.NumTessera);
-    type.spot(QStringLiteral("Scadenza")).store(item->data(), loan.DataSca);
-    loan.Tipo = book ? QStringLiteral("Libro") : QStringLiteral("DVD");
-    loan.Codice = values.value(QStringLiteral("Codice"));
-    loan.Titolo = values.value(QStringLiteral("Titolo"));
+    // Only the loan fields change: the rest of the record keeps its bytes.
+    fieldOf(&R::Prestato).store(bytes->data(), Rules::kLentPrefix + loan.NumTessera);
+    fieldOf(&R::Scadenza).store(bytes->data(), loan.DataSca);
+    loan.Tipo = kind;
+    loan.Codice = item.Codice;
+    loan.Titolo = item.Titolo;
     const auto count = transaction.count(1);
-    if (!count || !transaction.put(0, n, *item) || !transaction.put(1, *count + 1, encodeRecord(loan))
+    if (!count || !transaction.put(0, n, *bytes) || !transaction.put(1, *count + 1, encodeRecord(loan))
         || !transaction.commit())
         return {Lending::Outcome::AccessError, {}, 0};
     return {Lending::Outcome::Lent, loan, *count + 1};
 }
 
-bool giveBack(bool book, qint64 n, const QString& file, qint64 number, const TSchedaPrestito& loan)
+template <class R>
+bool giveItemBack(
+    const QString& available, qint64 n, const QString& file, qint64 number, const TSchedaPrestito& loan)
 {
-    const RecordType& type = catalogueOf(book);
     std::vector<RecordFile> files;
     if (n > 0)
-        files.push_back(type.archive());
+        files.push_back(RecordType::of<R>().archive());
     if (number > 0)
         files.push_back(registerFile(file));
     Transaction transaction(files);
@@ -74,9 +57,8 @@ bool giveBack(bool book, qint64 n, const QString& file, qint64 number, const TSc
         auto item = transaction.read(0, n);
         if (!item)
             return false;
-        type.spot(QStringLiteral("Prestato"))
-            .store(item->data(), book ? Rules::kBookAvailable : Rules::kDvdAvailable);
-        type.spot(QStringLiteral("Scadenza")).store(item->data(), QString());
+        fieldOf(&R::Prestato).store(item->data(), available);
+        fieldOf(&R::Scadenza).store(item->data(), QString());
         if (!transaction.put(0, n, *item))
             return false;
     }
@@ -89,29 +71,36 @@ bool giveBack(bool book, qint64 n, const QString& file, qint64 number, const TSc
     return transaction.commit();
 }
 
-std::optional<qint64> append(int year, const TSchedaPrestito& loan)
+} // namespace
+
+QString path(int year)
 {
-    return registerOf(year).append(loan);
+    return ProgramFolder::file(QStringLiteral("%1.bib").arg(year, 4, 10, QLatin1Char('0')));
 }
 
-std::optional<std::vector<NumberedLoan>> readAll(int year)
+Lending lend(bool book, qint64 n, const QString& file, TSchedaPrestito loan)
 {
-    std::vector<NumberedLoan> loans;
-    const bool ok = registerOf(year).scan([&](qint64 n, const TSchedaPrestito& loan) {
-        loans.push_back({n, loan});
-        return true;
-    });
-    if (!ok)
-        return std::nullopt;
-    return loans;
+    return book ? lendItem<TSchedaLibro>(QStringLiteral("Libro"), n, file, std::move(loan))
+                : lendItem<TSchedaDVD>(QStringLiteral("DVD"), n, file, std::move(loan));
+}
+
+bool giveBack(bool book, qint64 n, const QString& file, qint64 number, const TSchedaPrestito& loan)
+{
+    return book ? giveItemBack<TSchedaLibro>(Rules::kBookAvailable, n, file, number, loan)
+                : giveItemBack<TSchedaDVD>(Rules::kDvdAvailable, n, file, number, loan);
 }
 
 bool scan(const QString& file, const std::function<bool(qint64 n, const char* bytes)>& visit)
 {
-    if (RecordFile(file, RecordLayout<TSchedaPrestito>::size).scan(visit))
+    if (registerFile(file).scan(visit))
         return true;
     // Not there, and not to be made here (a folder that takes no writes): a year with no loans.
     return !QFileInfo::exists(file);
+}
+
+std::optional<TSchedaPrestito> read(const QString& file, qint64 n)
+{
+    return Archive<TSchedaPrestito>(file).read(n);
 }
 
 ItemKind kindOf(const QString& tipo)
@@ -124,10 +113,10 @@ ItemKind kindOf(const QString& tipo)
     return ItemKind::Other;
 }
 
-bool inPeriod(const TSchedaPrestito& loan, const QDate& start, const QDate& end)
+bool inPeriod(const QString& made, const QDate& start, const QDate& end)
 {
-    const QDate made = Dates::parse(loan.Data);
-    return made.isValid() && start <= made && made <= end;
+    const QDate date = Dates::parse(made);
+    return date.isValid() && start <= date && date <= end;
 }
 
 std::array<int, 12> monthCounts(const std::vector<TSchedaPrestito>& loans, const QString& year)
@@ -150,31 +139,15 @@ std::array<int, 12> monthCounts(const std::vector<TSchedaPrestito>& loans, const
 bool scanOpenLoans(
     const QString& file, const QString& cardNumber, const std::function<void(qint64 n, const char* bytes)>& visit)
 {
-    const RecordType& type = RecordType::of<TSchedaPrestito>();
-    const FieldSpot card = type.spot(QStringLiteral("NumTessera"));
-    const FieldSpot returned = type.spot(QStringLiteral("DataRes"));
+    const FieldSpot card = fieldOf(&TSchedaPrestito::NumTessera);
+    const FieldSpot returned = fieldOf(&TSchedaPrestito::DataRes);
     const QByteArray wanted = Windows1252::encode(ShortString::trimmed(cardNumber));
-    return RecordFile(file, type.size()).scan([&](qint64 n, const char* bytes) {
+    return registerFile(file).scan([&](qint64 n, const char* bytes) {
         if (returned.trimmedBytes(bytes).empty()
             && card.trimmedBytes(bytes) == std::string_view(wanted.constData(), size_t(wanted.size())))
             visit(n, bytes);
         return true;
     });
-}
-
-std::optional<std::vector<NumberedLoan>> openLoansOf(int year, const QString& cardNumber)
-{
-    std::vector<NumberedLoan> loans;
-    const bool ok = scanOpenLoans(path(year), cardNumber,
-        [&](qint64 n, const char* bytes) { loans.push_back({n, decodeRecord<TSchedaPrestito>(bytes)}); });
-    if (!ok)
-        return std::nullopt;
-    return loans;
-}
-
-bool rewrite(int year, qint64 number, const TSchedaPrestito& loan)
-{
-    return registerOf(year).write(number, loan);
 }
 
 } // namespace LoanRegister

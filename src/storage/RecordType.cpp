@@ -21,15 +21,15 @@ RecordFile RecordType::archive() const
 QHash<QString, QString> RecordType::values(const char* record) const
 {
     QHash<QString, QString> values;
-    for (const QString& name : m_names)
-        values.insert(name, m_spots.value(name).read(record));
+    for (const FieldSpot& field : m_fields)
+        values.insert(field.name(), field.read(record));
     return values;
 }
 
 QByteArray RecordType::record(const QHash<QString, QString>& values) const
 {
     QByteArray bytes(m_size, '\0');
-    for (const QString& name : m_names)
-        m_spots.value(name).store(bytes.data(), values.value(name));
+    for (const FieldSpot& field : m_fields)
+        field.store(bytes.data(), values.value(field.name()));
     return bytes;
 }

@@ -4,17 +4,23 @@
 #include "Records.h"
 
 #include <QByteArray>
+#include <QByteArrayAlgorithms>
 #include <QHash>
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <algorithm>
 #include <string_view>
 
-// Where a field lies in a record's bytes.
+// Where a field lies in a record's bytes, and its name in the record layout. Code names a field by
+// its member, fieldOf(&TSchedaLibro::Titolo), so that a misspelt field does not compile.
 struct FieldSpot {
     int offset = -1;
     int capacity = 0;
+    const char* layoutName = nullptr;
 
+    bool isValid() const { return offset >= 0; }
+    // The field's name in its layout: the key of a record's values, the end of its control's name.
+    QString name() const { return QString::fromLatin1(layoutName); }
     // The field's text, converted and trimmed.
     QString read(const char* record) const;
     // The field's bytes without the blanks and control characters around them. Inline: the
@@ -32,9 +38,27 @@ struct FieldSpot {
     }
     // Stores a text into the field (trimmed, converted, cut to the capacity).
     void store(char* record, const QString& text) const;
+
+    friend bool operator==(const FieldSpot& a, const FieldSpot& b)
+    {
+        return a.offset == b.offset && a.capacity == b.capacity && qstrcmp(a.layoutName, b.layoutName) == 0;
+    }
+    friend bool operator!=(const FieldSpot& a, const FieldSpot& b) { return !(a == b); }
 };
 
-// A record type seen by field name, for the code that walks any archive the same way: the card
+// The spot of a record's field, found in its layout at compile time.
+template <class R> constexpr FieldSpot fieldOf(QString R::*member)
+{
+    int offset = 0;
+    for (const auto& f : RecordLayout<R>::fields) {
+        if (f.member == member)
+            return FieldSpot {offset, f.capacity, f.name};
+        offset += f.capacity + 1;
+    }
+    return FieldSpot {}; // never: every member stands in its layout (listsEveryMember)
+}
+
+// A record type seen through its fields, for the code that walks any archive the same way: the card
 // screens, the search windows, the exports.
 class RecordType {
 public:
@@ -44,10 +68,8 @@ public:
     int size() const { return m_size; }
     // The type's own archive in the program folder.
     RecordFile archive() const;
-    // The field names in file order.
-    const QStringList& names() const { return m_names; }
-    // The spot of a field; an invalid spot (offset -1) for an unknown name.
-    FieldSpot spot(const QString& name) const { return m_spots.value(name); }
+    // Every field, in file order.
+    const QList<FieldSpot>& fields() const { return m_fields; }
 
     // Every field of a record, by name.
     QHash<QString, QString> values(const char* record) const;
@@ -57,8 +79,7 @@ public:
 private:
     QString m_fileName;
     int m_size = 0;
-    QStringList m_names;
-    QHash<QString, FieldSpot> m_spots;
+    QList<FieldSpot> m_fields;
 };
 
 template <class R> const RecordType& RecordType::of()
@@ -70,13 +91,8 @@ template <class R> const RecordType& RecordType::of()
         else
             t.m_fileName = QString::fromLatin1(RecordLayout<R>::fileName);
         t.m_size = RecordLayout<R>::size;
-        int offset = 0;
-        for (const auto& f : RecordLayout<R>::fields) {
-            const QString name = QString::fromLatin1(f.name);
-            t.m_names << name;
-            t.m_spots.insert(name, FieldSpot {offset, f.capacity});
-            offset += f.capacity + 1;
-        }
+        for (const auto& f : RecordLayout<R>::fields)
+            t.m_fields << fieldOf(f.member);
         return t;
     }();
     return type;

@@ -190,6 +190,24 @@ template <> struct RecordLayout<TSchedaPrestito> {
     static constexpr int size = 272;
 };
 
+// Every member of the record stands once in its table: with only texts as members, as many distinct
+// entries as the record has room for leave none out. So a field named by its member is always found.
+template <class R> constexpr bool listsEveryMember()
+{
+    const auto& fields = RecordLayout<R>::fields;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        for (size_t j = i + 1; j < fields.size(); ++j) {
+            if (fields[i].member == fields[j].member)
+                return false;
+        }
+    }
+    return sizeof(R) == fields.size() * sizeof(QString);
+}
+
+static_assert(listsEveryMember<TSchedaLibro>());
+static_assert(listsEveryMember<TSchedaDVD>());
+static_assert(listsEveryMember<TSchedaTesserato>());
+static_assert(listsEveryMember<TSchedaPrestito>());
 static_assert(recordSizeOf(RecordLayout<TSchedaLibro>::fields) == RecordLayout<TSchedaLibro>::size);
 static_assert(recordSizeOf(RecordLayout<TSchedaDVD>::fields) == RecordLayout<TSchedaDVD>::size);
 static_assert(recordSizeOf(RecordLayout<TSchedaTesserato>::fields) == RecordLayout<TSchedaTesserato>::size);

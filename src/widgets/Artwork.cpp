@@ -1,5 +1,6 @@
 #include "Artwork.h"
 
+#include "Looks.h"
 #include "WindowPlace.h"
 
 #include <QLinearGradient>
@@ -10,7 +11,6 @@
 namespace {
 
 const QColor kSteelBlue(0x46, 0x82, 0xB4);
-const QColor kInk(0x1F, 0x3A, 0x5F);
 const QColor kRed(0xC0, 0x39, 0x2B);
 const QColor kAmber(0xE0, 0x8E, 0x0B);
 
@@ -309,7 +309,7 @@ QPixmap logo(const QSize& size)
     const QRectF badge(2, 2, h - 4, h - 4);
     QLinearGradient g(badge.topLeft(), badge.bottomRight());
     g.setColorAt(0, QColor(0x2E, 0x6D, 0xA4));
-    g.setColorAt(1, kInk);
+    g.setColorAt(1, Looks::ink());
     p.setBrush(g);
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(badge, h * 0.18, h * 0.18);
@@ -326,7 +326,7 @@ QPixmap logo(const QSize& size)
         title.setPixelSize(--pixels);
     }
     p.setFont(title);
-    p.setPen(kInk);
+    p.setPen(Looks::ink());
     p.drawText(
         text.adjusted(0, 0, 0, -h * 0.38), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Lettoria 3.0"));
     QFont sub(QStringLiteral("Liberation Sans"));
@@ -442,7 +442,7 @@ QPixmap aboutPage(const QSize& size)
     p.setBrush(QColor(0xf3, 0xf7, 0xfb));
     p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, size.height() - 1), 8, 8);
 
-    const QColor ink(0x1f, 0x3a, 0x5f);
+    const QColor ink = Looks::ink();
     QFont title(QStringLiteral("Liberation Serif"), 20);
     title.setBold(true);
     p.setFont(title);
@@ -535,7 +535,7 @@ QPixmap credits(const QSize& size)
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(15);
     p.setFont(f);
-    p.setPen(kInk);
+    p.setPen(Looks::ink());
     const QRect text(20, logoHeight + 40, size.width() - 40, size.height() - logoHeight - 50);
     p.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
         QStringLiteral("Lettoria 3.0\n"

@@ -3,6 +3,7 @@
 #include "Artwork.h"
 #include "FocusFrame.h"
 
+#include <QHash>
 #include <QString>
 #include <QToolButton>
 #include <array>
@@ -23,11 +24,16 @@ protected:
 // that Alt presses), a hand cursor, and the standard key of its command.
 QToolButton* makeBarButton(QWidget* parent, const QString& name, const QString& text, Artwork::Symbol symbol);
 
-// The four browsing buttons of every screen that shows one record at a time, with the same words
-// and underlined letters everywhere; the position label stands between the second and the third.
+// The four browsing buttons of every screen that shows one record at a time, with the same words,
+// underlined letters and status texts everywhere; the position label stands between the second and
+// the third.
 struct BrowsingButton {
     const char* name;
     const char* text;
+    const char* status;
     Artwork::Symbol symbol;
 };
 extern const std::array<BrowsingButton, 4> kBrowsingButtons;
+
+// The status texts of the browsing buttons, by button name.
+QHash<QString, QString> browsingStatusTexts();

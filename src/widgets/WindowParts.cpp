@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-QFrame* whiteBox(QWidget* parent)
+QFrame* whiteBox(QWidget* parent, const QString& objectName, int radius)
 {
     auto* box = new QFrame(parent);
-    box->setObjectName(QStringLiteral("box"));
+    box->setObjectName(objectName);
     box->setStyleSheet(
-        QStringLiteral("QFrame#box { background: white; border: 1px solid #b8c7d9; border-radius: 8px; }"));
+        QStringLiteral("QFrame#%1 { background: white; border: 1px solid #b8c7d9; border-radius: %2px; }")
+            .arg(objectName)
+            .arg(radius));
     return box;
 }
 

@@ -13,8 +13,9 @@ class QWidget;
 
 // The small parts every window of the program builds alike.
 
-// A white box with a thin border and round corners: a group of the button bars, a section of a card.
-QFrame* whiteBox(QWidget* parent);
+// A white box with a thin border and round corners: a group of the button bars, a section of a card,
+// a panel of the loan desk.
+QFrame* whiteBox(QWidget* parent, const QString& objectName = QStringLiteral("box"), int radius = 8);
 
 // A push button: its name and text (a "&" marks the letter that Alt presses), at least `minimum`
 // in size, the hand cursor over it, and the standard key of its command (Keys::standard).

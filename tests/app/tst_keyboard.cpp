@@ -15,6 +15,7 @@
 #include "TfrmMenuPrestiti.h"
 #include "TfrmMenuRiepilogoPrestiti.h"
 #include "TfrmPrestiti.h"
+#include "TfrmTessera.h"
 #include "TfrmZoom.h"
 
 #include <QAbstractItemView>
@@ -182,7 +183,7 @@ private slots:
         TfrmLibri screen;
         screen.show();
         activate(screen);
-        QCOMPARE(focused(), screen.control("Titolo"));
+        QCOMPARE(focused(), TestFixture::field(screen, "Titolo"));
 
         // The code check answers with Enter on its OK, which has the focus.
         Modal::setDriver("frmConvalida", [](QDialog& d) {
@@ -194,15 +195,15 @@ private slots:
         const auto typeCard = [&](const QString& title, const QString& code, const QString& author) {
             typeKeys(title);
             press(Qt::Key_Return);
-            QCOMPARE(focused(), screen.control("Codice"));
+            QCOMPARE(focused(), TestFixture::field(screen, "Codice"));
             typeKeys(code);
             press(Qt::Key_F4);
             QCOMPARE(screen.txtConvalida->text(), ShortString::kYes);
             activate(screen);
-            QCOMPARE(focused(), screen.control("Codice"));
+            QCOMPARE(focused(), TestFixture::field(screen, "Codice"));
             press(Qt::Key_Return);
             press(Qt::Key_Return);
-            QCOMPARE(focused(), screen.control("Autore"));
+            QCOMPARE(focused(), TestFixture::field(screen, "Autore"));
             typeKeys(author);
             press(Qt::Key_S, Qt::ControlModifier);
         };
@@ -212,7 +213,7 @@ private slots:
 
         press(Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(screen.lblPosizione->text(), QString());
-        QCOMPARE(focused(), screen.control("Titolo"));
+        QCOMPARE(focused(), TestFixture::field(screen, "Titolo"));
         typeCard("Secondo libro", "S2", "Calvino");
         QCOMPARE(TestFixture::messages(), QStringList({kAdded, kAdded}));
         QCOMPARE(screen.lblPosizione->text(), QStringLiteral("2"));
@@ -221,7 +222,7 @@ private slots:
         // Browsing from inside a field: Ctrl+Home and Ctrl+End are the archive's, not the field's.
         const auto shows = [&](const char* position, const char* title) {
             QCOMPARE(screen.lblPosizione->text(), QLatin1String(position));
-            QCOMPARE(screen.text("Titolo"), QLatin1String(title));
+            QCOMPARE(TestFixture::fieldText(screen, "Titolo"), QLatin1String(title));
         };
         QVERIFY(qobject_cast<QLineEdit*>(focused()));
         press(Qt::Key_PageUp);
@@ -236,7 +237,7 @@ private slots:
         Modal::setDriver("frmTrovaLibri", [](QDialog& d) { searchAndChooseFirst(d, "primo"); });
         press(Qt::Key_F, Qt::ControlModifier);
         shows("1", "Primo libro");
-        QCOMPARE(screen.text("Autore"), QStringLiteral("Eco"));
+        QCOMPARE(TestFixture::fieldText(screen, "Autore"), QStringLiteral("Eco"));
         activate(screen);
 
         QSignalSpy closed(&screen, &CardScreen::closed);
@@ -253,7 +254,7 @@ private slots:
         activate(screen);
         for (int i = 0; i < 6; ++i)
             press(Qt::Key_Return);
-        QCOMPARE(focused(), screen.control("Dewey"));
+        QCOMPARE(focused(), TestFixture::field(screen, "Dewey"));
         QString chosen;
         Modal::setDriver("frmCodici_Dewey", [&](QDialog& d) {
             activate(d);
@@ -271,7 +272,7 @@ private slots:
         });
         press(Qt::Key_F4);
         QVERIFY(chosen.contains(QStringLiteral("SCIENZE FISICHE")));
-        QCOMPARE(screen.text("Dewey"), chosen.left(3));
+        QCOMPARE(TestFixture::fieldText(screen, "Dewey"), chosen.left(3));
     }
 
     // On the member card, F4 in a field presses the button at its right, and the photo has keys.
@@ -297,8 +298,8 @@ private slots:
         TfrmAnagrafica screen;
         screen.show();
         activate(screen);
-        screen.setText(QStringLiteral("Email"), QStringLiteral("rossi@example.org"));
-        screen.control(field)->setFocus();
+        screen.setText(fieldOf(&TSchedaTesserato::Email), QStringLiteral("rossi@example.org"));
+        TestFixture::field(screen, field)->setFocus();
         press(key & ~int(Qt::KeyboardModifierMask), Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
         QTRY_COMPARE((Modal::opened() + TMisc::recorded()).join(QString()), opened);
     }
@@ -355,6 +356,50 @@ private slots:
         QVERIFY(!Keys::plain(button->text()).contains(QLatin1Char('&')));
     }
 
+    // The browsing buttons say the same on every screen that shows one record at a time.
+    void browsingStatusTextsEverywhere_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const char* screen :
+            {"frmLibri", "frmDVD", "frmConsultaLibri", "frmConsultaDVD", "frmAnagrafica", "frmTessera"})
+            QTest::newRow(screen) << screen;
+    }
+
+    void browsingStatusTextsEverywhere()
+    {
+        QFETCH(QString, screen);
+        std::unique_ptr<QWidget> window;
+        if (screen == QLatin1String("frmLibri"))
+            window = std::make_unique<TfrmLibri>();
+        else if (screen == QLatin1String("frmDVD"))
+            window = std::make_unique<TfrmDVD>();
+        else if (screen == QLatin1String("frmConsultaLibri"))
+            window = std::make_unique<TfrmConsultaLibri>();
+        else if (screen == QLatin1String("frmConsultaDVD"))
+            window = std::make_unique<TfrmConsultaDVD>();
+        else if (screen == QLatin1String("frmAnagrafica"))
+            window = std::make_unique<TfrmAnagrafica>();
+        else
+            window = std::make_unique<TfrmTessera>();
+        window->show();
+        activate(*window);
+        auto* status = window->findChild<QLabel*>("panInfo");
+        QVERIFY(status);
+        const std::pair<const char*, QString> texts[] = {
+            {"cmdPrimo", QStringLiteral("Visualizza la prima scheda in archivio.")},
+            {"cmdIndietro", QStringLiteral("Visualizza la scheda precedente in archivio.")},
+            {"cmdAvanti", QStringLiteral("Visualizza la scheda successiva in archivio.")},
+            {"cmdUltimo", QStringLiteral("Visualizza l'ultima scheda in archivio.")},
+        };
+        for (const auto& [name, text] : texts) {
+            auto* button = window->findChild<QToolButton*>(name);
+            QVERIFY2(button, name);
+            QTest::mouseMove(button, button->rect().center());
+            const QString key = Keys::name(Keys::of(button));
+            QCOMPARE(status->text(), text + QStringLiteral(" (") + key + QLatin1Char(')'));
+        }
+    }
+
     void statusTextsEndWithTheKey()
     {
         TfrmLibri screen;
@@ -372,7 +417,7 @@ private slots:
         QCOMPARE(over(screen.btnDewey),
             QStringLiteral("Visualizza la Tabella dei Codici Dewey. (F4 nel campo)"));
         // Tab to a button shows its text as well.
-        screen.control("Titolo")->setFocus();
+        TestFixture::field(screen, "Titolo")->setFocus();
         press(Qt::Key_Backtab);
         QCOMPARE(focused(), screen.cmdEsci);
         QCOMPARE(screen.panInfo->text(), QStringLiteral("Esci da questa schermata di lavoro. (Esc)"));
@@ -505,7 +550,7 @@ private slots:
         press(Qt::Key_S, Qt::ControlModifier);
         press(Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(screen.lblPosizione->text(), QStringLiteral("1"));
-        QCOMPARE(screen.text("Titolo"), QStringLiteral("Il barone rampante"));
+        QCOMPARE(TestFixture::fieldText(screen, "Titolo"), QStringLiteral("Il barone rampante"));
         QVERIFY(TestFixture::messages().isEmpty());
         QVERIFY(Modal::opened().isEmpty());
     }

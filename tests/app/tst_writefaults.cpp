@@ -98,9 +98,9 @@ QList<Writer> writers()
             storeBook(QStringLiteral("Primo"));
             auto screen = std::shared_ptr<TfrmLibri>(bookScreen());
             keep = screen;
-            TestFixture::type(screen->control("Titolo"), QStringLiteral("Secondo"));
-            TestFixture::type(screen->control("Codice"), QStringLiteral("S-2"));
-            TestFixture::type(screen->control("Autore"), QStringLiteral("Autrice"));
+            TestFixture::type(TestFixture::field(*screen, "Titolo"), QStringLiteral("Secondo"));
+            TestFixture::type(TestFixture::field(*screen, "Codice"), QStringLiteral("S-2"));
+            TestFixture::type(TestFixture::field(*screen, "Autore"), QStringLiteral("Autrice"));
             Modal::setDriver("frmConvalida", [](QDialog& d) { d.findChild<QPushButton*>("btnOK")->click(); });
             screen->btnCodice->click();
             return [screen] { screen->cmdSalva->click(); };
@@ -113,7 +113,7 @@ QList<Writer> writers()
             auto screen = std::shared_ptr<TfrmLibri>(bookScreen());
             keep = screen;
             screen->cmdUltimo->click();
-            auto* title = qobject_cast<QLineEdit*>(screen->control("Titolo"));
+            auto* title = qobject_cast<QLineEdit*>(TestFixture::field(*screen, "Titolo"));
             title->clear();
             TestFixture::type(title, QStringLiteral("Secondo, riveduto"));
             return [screen] { screen->cmdSalva->click(); };
@@ -441,9 +441,9 @@ private slots:
         Disk::inject(Disk::Fault::ReadOnly);
         auto screen = bookScreen();
         screen->cmdUltimo->click();
-        QCOMPARE(screen->text("Titolo"), QStringLiteral("Secondo"));
+        QCOMPARE(TestFixture::fieldText(*screen, "Titolo"), QStringLiteral("Secondo"));
         screen->cmdIndietro->click();
-        QCOMPARE(screen->text("Titolo"), QStringLiteral("Primo"));
+        QCOMPARE(TestFixture::fieldText(*screen, "Titolo"), QStringLiteral("Primo"));
         QVERIFY(TestFixture::messages().isEmpty());
         const auto lines = Search::run(booksTable(), Search::Criteria());
         QVERIFY(lines && lines->lines.size() == 2);

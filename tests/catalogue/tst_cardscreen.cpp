@@ -43,12 +43,12 @@ std::unique_ptr<CatalogueScreen> openScreen(bool books)
 
 QLineEdit* edit(CatalogueScreen& screen, const QString& field)
 {
-    return qobject_cast<QLineEdit*>(screen.control(field));
+    return qobject_cast<QLineEdit*>(TestFixture::field(screen, field));
 }
 
 void typeInto(CatalogueScreen& screen, const QString& field, const QString& text)
 {
-    TestFixture::type(screen.control(field), text);
+    TestFixture::type(TestFixture::field(screen, field), text);
 }
 
 // A validation that answers OK, as the librarian would after reading the verdict.
@@ -101,13 +101,13 @@ private slots:
     {
         auto screen = openScreen(true);
         QCOMPARE(screen->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
-        QCOMPARE(QApplication::focusWidget(), screen->control("Titolo"));
+        QCOMPARE(QApplication::focusWidget(), TestFixture::field(*screen, "Titolo"));
         QCOMPARE(edit(*screen, "Prestato")->text(), QStringLiteral("Libro disponibile per il prestito"));
-        QTest::keyClicks(screen->control("Titolo"), "  Il nome della rosa");
-        QTest::keyClick(screen->control("Titolo"), Qt::Key_Return);
-        QTest::keyClicks(screen->control("Codice"), "ab-12");
-        QTest::keyClick(screen->control("Codice"), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), screen->control("Scaffale"));
+        QTest::keyClicks(TestFixture::field(*screen, "Titolo"), "  Il nome della rosa");
+        QTest::keyClick(TestFixture::field(*screen, "Titolo"), Qt::Key_Return);
+        QTest::keyClicks(TestFixture::field(*screen, "Codice"), "ab-12");
+        QTest::keyClick(TestFixture::field(*screen, "Codice"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), TestFixture::field(*screen, "Scaffale"));
         typeInto(*screen, "Autore", QStringLiteral("Umberto Eco"));
         typeInto(*screen, "Citta", QStringLiteral("Milano \u20AC"));
         typeInto(*screen, "Genere", QStringLiteral("Romanzo storico"));
@@ -193,7 +193,7 @@ private slots:
                 typeInto(*screen, field, "  x" + field);
             }
         }
-        screen->control("Note")->setFocus();
+        TestFixture::field(*screen, "Note")->setFocus();
         screen->cmdSalva->click();
         QCOMPARE(TestFixture::messages(), QStringList({message}));
         if (focus.isEmpty()) {
@@ -201,7 +201,7 @@ private slots:
             return;
         }
         QCOMPARE(MessageBox::shown().at(0).kind, MessageBox::Kind::Warning);
-        QCOMPARE(QApplication::focusWidget(), screen->control(focus));
+        QCOMPARE(QApplication::focusWidget(), TestFixture::field(*screen, focus));
         QCOMPARE(fx->readFile(books ? "Libri.pro" : "DVD.pro").size(), 0);
     }
 
@@ -414,25 +414,25 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&screen));
         QCOMPARE(screen.windowTitle(), QStringLiteral(" Lettoria 3.0 - Consultazione Catalogo Libri"));
         QCOMPARE(screen.panInfo->text(), QStringLiteral("Pronto per consultare una nuova scheda..."));
-        QCOMPARE(screen.text("Prestato"), QString());
-        QCOMPARE(QApplication::focusWidget(), screen.control("Titolo"));
+        QCOMPARE(TestFixture::fieldText(screen, "Prestato"), QString());
+        QCOMPARE(QApplication::focusWidget(), TestFixture::field(screen, "Titolo"));
         for (const char* absent : {"cmdNuovo", "cmdDuplica", "cmdSalva", "cmdFile", "cmdEsporta", "cmdGuida", "btnCodice",
                  "btnDewey", "btnGoogle"})
             QVERIFY2(!screen.findChild<QWidget*>(absent), absent);
         screen.cmdUltimo->click();
-        QCOMPARE(screen.text("Titolo"), QStringLiteral("Volume 2"));
+        QCOMPARE(TestFixture::fieldText(screen, "Titolo"), QStringLiteral("Volume 2"));
         QVERIFY(screen.chkAnnullata->isChecked());
-        QTest::keyClicks(screen.control("Titolo"), "abc");
-        QCOMPARE(screen.text("Titolo"), QStringLiteral("Volume 2"));
-        QTest::keyClicks(screen.control("Genere"), "x");
-        QCOMPARE(screen.text("Genere"), QString());
+        QTest::keyClicks(TestFixture::field(screen, "Titolo"), "abc");
+        QCOMPARE(TestFixture::fieldText(screen, "Titolo"), QStringLiteral("Volume 2"));
+        QTest::keyClicks(TestFixture::field(screen, "Genere"), "x");
+        QCOMPARE(TestFixture::fieldText(screen, "Genere"), QString());
         screen.chkAnnullata->click();
         screen.cmdPrimo->click();
         screen.cmdUltimo->click();
         QVERIFY(screen.chkAnnullata->isChecked());
         QCOMPARE(fx->readFile("Libri.pro"), before);
-        QTest::keyClick(screen.control("Titolo"), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), screen.control("Codice"));
+        QTest::keyClick(TestFixture::field(screen, "Titolo"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), TestFixture::field(screen, "Codice"));
         QVERIFY(screen.chkAnnullata->cursor().shape() != Qt::PointingHandCursor);
 
         QString marker;
@@ -451,19 +451,19 @@ private slots:
     {
         TfrmLibri card;
         TfrmConsultaLibri visitors;
-        const QColor editable = card.control("Titolo")->palette().color(QPalette::Base);
-        const QColor readOnly = card.control("Prestato")->palette().color(QPalette::Base);
+        const QColor editable = TestFixture::field(card, "Titolo")->palette().color(QPalette::Base);
+        const QColor readOnly = TestFixture::field(card, "Prestato")->palette().color(QPalette::Base);
         QVERIFY(readOnly != editable);
-        QCOMPARE(card.control("Scadenza")->palette().color(QPalette::Base), readOnly);
+        QCOMPARE(TestFixture::field(card, "Scadenza")->palette().color(QPalette::Base), readOnly);
         for (const char* field : {"Titolo", "Codice", "Genere", "Lingua", "Note", "Prestato", "Scadenza"}) {
-            QWidget* control = visitors.control(field);
+            QWidget* control = TestFixture::field(visitors, field);
             QCOMPARE(control->palette().color(QPalette::Base), readOnly);
             if (auto* combo = qobject_cast<QComboBox*>(control))
                 QCOMPARE(combo->lineEdit()->palette().color(QPalette::Base), readOnly);
         }
-        const QColor crimson = card.control("Prestato")->palette().color(QPalette::Text);
-        QCOMPARE(visitors.control("Prestato")->palette().color(QPalette::Text), crimson);
-        QVERIFY(visitors.control("Titolo")->palette().color(QPalette::Text) != crimson);
+        const QColor crimson = TestFixture::field(card, "Prestato")->palette().color(QPalette::Text);
+        QCOMPARE(TestFixture::field(visitors, "Prestato")->palette().color(QPalette::Text), crimson);
+        QVERIFY(TestFixture::field(visitors, "Titolo")->palette().color(QPalette::Text) != crimson);
     }
 
     // A record's long texts show their beginning, on the card and on the visitors' card alike.
@@ -484,7 +484,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(screen));
             screen->cmdPrimo->click();
             for (const char* field : {"Titolo", "Codice", "Genere", "Prestato"}) {
-                QWidget* control = screen->control(field);
+                QWidget* control = TestFixture::field(*screen, field);
                 auto* line = qobject_cast<QLineEdit*>(control);
                 if (auto* combo = qobject_cast<QComboBox*>(control))
                     line = combo->lineEdit();
@@ -501,11 +501,12 @@ private slots:
         for (bool books : {true, false}) {
             auto screen = openScreen(books);
             for (const char* field : {"Genere", "Lingua"}) {
-                QWidget* combo = screen->control(field);
+                QWidget* combo = TestFixture::field(*screen, field);
                 combo->setFocus();
                 QTest::keyClicks(combo, field == QByteArray("Genere") ? "Romanzo" : "Ital");
                 QTest::keyClick(combo, Qt::Key_Tab);
-                QCOMPARE(screen->text(field), QString(field == QByteArray("Genere") ? "Romanzo" : "Ital"));
+                QCOMPARE(TestFixture::fieldText(*screen, field),
+                    QString(field == QByteArray("Genere") ? "Romanzo" : "Ital"));
             }
         }
     }
@@ -552,7 +553,7 @@ private slots:
         QCOMPARE(screen->txtConvalida->text(), ShortString::kNo);
         QCOMPARE(screen->lblFile01->text(), QString());
         QVERIFY(!screen->chkAnnullata->isChecked());
-        QCOMPARE(QApplication::focusWidget(), screen->control("Codice"));
+        QCOMPARE(QApplication::focusWidget(), TestFixture::field(*screen, "Codice"));
         MessageBox::clearShown();
 
         typeInto(*screen, "Codice", "V2");
@@ -582,14 +583,14 @@ private slots:
         QTest::keyClick(code, Qt::Key_Right);
         QCOMPARE(code->cursorPosition(), 2);
         QTest::keyClick(code, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), screen->control("Scaffale"));
+        QCOMPARE(QApplication::focusWidget(), TestFixture::field(*screen, "Scaffale"));
 
         screen->btnCodice->click();
         QCOMPARE(TestFixture::messages(),
             QStringList(
                 {QStringLiteral("Il codice identificativo del libro \u00E8 gi\u00E0 stato convalidato.")}));
         QCOMPARE(MessageBox::shown().at(0).kind, MessageBox::Kind::Information);
-        QCOMPARE(QApplication::focusWidget(), screen->control("Codice"));
+        QCOMPARE(QApplication::focusWidget(), TestFixture::field(*screen, "Codice"));
         QVERIFY(Modal::opened().isEmpty());
     }
 
@@ -644,7 +645,7 @@ private slots:
         screen->cmdSalva->click();
         QCOMPARE(TestFixture::messages().size(), 1);
         QVERIFY(TestFixture::messages().first().contains("convalidare il codice identificativo"));
-        QCOMPARE(QApplication::focusWidget(), screen->control("Codice"));
+        QCOMPARE(QApplication::focusWidget(), TestFixture::field(*screen, "Codice"));
         const QString file = books ? "Libri.pro" : "DVD.pro";
         QCOMPARE(fx->readFile(file).size(), books ? 3237 : 3634);
 
@@ -667,7 +668,8 @@ private slots:
         Archive<TSchedaLibro>().append(book);
         auto screen = openScreen(true);
         screen->cmdPrimo->click();
-        QCOMPARE(screen->text("Prestato"), QStringLiteral("Libro disponibile per il prestito"));
+        QCOMPARE(
+            TestFixture::fieldText(*screen, "Prestato"), QStringLiteral("Libro disponibile per il prestito"));
 
         TSchedaLibro lent = book;
         lent.Prestato = "Tessera n. 5";
@@ -682,9 +684,9 @@ private slots:
         QCOMPARE(saved.Prestato, QStringLiteral("Tessera n. 5"));
         QCOMPARE(saved.Scadenza, QStringLiteral("20/06/2015"));
         // The card shows what was stored.
-        QCOMPARE(screen->text("Prestato"), QStringLiteral("Tessera n. 5"));
-        QCOMPARE(screen->text("Scadenza"), QStringLiteral("20/06/2015"));
-        QCOMPARE(screen->text("Note"), QStringLiteral("Copertina rigida"));
+        QCOMPARE(TestFixture::fieldText(*screen, "Prestato"), QStringLiteral("Tessera n. 5"));
+        QCOMPARE(TestFixture::fieldText(*screen, "Scadenza"), QStringLiteral("20/06/2015"));
+        QCOMPARE(TestFixture::fieldText(*screen, "Note"), QStringLiteral("Copertina rigida"));
     }
 
     void anAttachmentThatCannotBeCopiedLeavesTheSlotAsItWas_data()
@@ -791,8 +793,8 @@ private slots:
     void fieldsAndLists()
     {
         auto books = openScreen(true);
-        auto* genre = qobject_cast<QComboBox*>(books->control("Genere"));
-        auto* language = qobject_cast<QComboBox*>(books->control("Lingua"));
+        auto* genre = qobject_cast<QComboBox*>(TestFixture::field(*books, "Genere"));
+        auto* language = qobject_cast<QComboBox*>(TestFixture::field(*books, "Lingua"));
         QCOMPARE(genre->count(), 120);
         QCOMPARE(genre->itemText(0), QStringLiteral("Agricoltura"));
         QCOMPARE(genre->itemText(119), QStringLiteral("Usi e costumi, etichetta, folclore"));
@@ -804,14 +806,14 @@ private slots:
 
         // A chosen item does not stay chosen when the box takes the focus again; its text stays.
         genre->setCurrentIndex(5);
-        books->control("Note")->setFocus();
+        TestFixture::field(*books, "Note")->setFocus();
         genre->setFocus();
         QCOMPARE(genre->currentIndex(), -1);
         QCOMPARE(genre->currentText(), QStringLiteral("Arti grafiche"));
 
         auto dvds = openScreen(false);
-        QCOMPARE(qobject_cast<QComboBox*>(dvds->control("Genere"))->count(), 31);
-        QCOMPARE(qobject_cast<QComboBox*>(dvds->control("Lingua"))->count(), 213);
+        QCOMPARE(qobject_cast<QComboBox*>(TestFixture::field(*dvds, "Genere"))->count(), 31);
+        QCOMPARE(qobject_cast<QComboBox*>(TestFixture::field(*dvds, "Lingua"))->count(), 213);
         QCOMPARE(edit(*dvds, "Premi")->maxLength(), 30);
         QCOMPARE(edit(*dvds, "Anno")->maxLength(), 4);
         QVERIFY(!dvds->btnDewey);
@@ -850,7 +852,7 @@ private slots:
         auto screen = openScreen(books);
         screen->btnGoogle->click();
         QCOMPARE(TestFixture::messages(), QStringList({missing}));
-        QCOMPARE(QApplication::focusWidget(), screen->control(field));
+        QCOMPARE(QApplication::focusWidget(), TestFixture::field(*screen, field));
         QVERIFY(TMisc::recorded().isEmpty());
         MessageBox::clearShown();
 
@@ -916,9 +918,9 @@ private slots:
         moveOver(screen->cmdDisponibili);
         QCOMPARE(screen->panInfo->text(),
             QStringLiteral("Trova un DVD in archivio fra quelli disponibili per il prestito. (Alt+B)"));
-        moveOver(screen->control("Titolo")); // a field without a text of its own
+        moveOver(TestFixture::field(*screen, "Titolo")); // a field without a text of its own
         QCOMPARE(screen->panInfo->text(), QString());
-        moveOver(screen->control("Scadenza"));
+        moveOver(TestFixture::field(*screen, "Scadenza"));
         QCOMPARE(screen->panInfo->text(),
             QStringLiteral("Campo di testo di sola lettura che si autocompila in fase "
                            "di emissione di una scheda prestito."));

@@ -42,7 +42,7 @@ std::unique_ptr<CatalogueScreen> openBooks()
 
 QLineEdit* deweyField(CatalogueScreen& screen)
 {
-    return qobject_cast<QLineEdit*>(screen.control(QStringLiteral("Dewey")));
+    return qobject_cast<QLineEdit*>(TestFixture::field(screen, QStringLiteral("Dewey")));
 }
 
 void waitForFilling(QDialog& d)
@@ -237,20 +237,20 @@ private slots:
             list->selectIndex(0);
             emit list->listDoubleClicked();
         });
-        screen->control(QStringLiteral("Titolo"))->setFocus();
+        TestFixture::field(*screen, QStringLiteral("Titolo"))->setFocus();
         screen->btnDewey->click();
         QCOMPARE(dewey->text(), QStringLiteral("853"));
         QCOMPARE(screen->focusWidget(), dewey);
 
         Modal::setDriver("frmCodici_Dewey", [&](QDialog& d) { d.findChild<QPushButton*>("btnChiudi")->click(); });
-        screen->control(QStringLiteral("Titolo"))->setFocus();
+        TestFixture::field(*screen, QStringLiteral("Titolo"))->setFocus();
         screen->btnDewey->click();
         QCOMPARE(dewey->text(), QStringLiteral("853"));
         QCOMPARE(screen->focusWidget(), dewey);
 
         // Escape closes it too, and the focus still comes back.
         Modal::setDriver("frmCodici_Dewey", [&](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
-        screen->control(QStringLiteral("Titolo"))->setFocus();
+        TestFixture::field(*screen, QStringLiteral("Titolo"))->setFocus();
         screen->btnDewey->click();
         QCOMPARE(screen->focusWidget(), dewey);
     }

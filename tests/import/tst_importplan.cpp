@@ -41,9 +41,16 @@ Reasons reportsOf(const ImportPlan& plan)
 QStringList targetFields(const ImportPlan& plan)
 {
     QStringList fields;
-    for (int c = 0; c < plan.columnCount(); ++c)
-        fields << (plan.target(c) < 0 ? QStringLiteral("-")
-                                      : plan.table().targets.at(plan.target(c)).fields.join('+'));
+    for (int c = 0; c < plan.columnCount(); ++c) {
+        if (plan.target(c) < 0) {
+            fields << QStringLiteral("-");
+            continue;
+        }
+        QStringList names;
+        for (const FieldSpot& field : plan.table().targets.at(plan.target(c)).fields)
+            names << field.name();
+        fields << names.join('+');
+    }
     return fields;
 }
 
@@ -138,17 +145,17 @@ private slots:
         plan.setHasHeader(false);
         QCOMPARE(plan.dataRows(), QList<int>({0, 1}));
         QCOMPARE(plan.header(0), QString());
-        const auto targetOf = [&](const char* field) {
+        const auto targetOf = [&](QString TSchedaLibro::*field) {
             for (int t = 0; t < booksImport().targets.size(); ++t) {
-                if (booksImport().targets.at(t).fields == QStringList({field}))
+                if (booksImport().targets.at(t).fields == QList<FieldSpot>({fieldOf(field)}))
                     return t;
             }
             return -1;
         };
-        plan.setTarget(0, targetOf("Autore"));
-        plan.setTarget(1, targetOf("Autore"));
-        plan.setTarget(0, targetOf("Titolo"));
-        plan.setTarget(2, targetOf("Codice"));
+        plan.setTarget(0, targetOf(&TSchedaLibro::Autore));
+        plan.setTarget(1, targetOf(&TSchedaLibro::Autore));
+        plan.setTarget(0, targetOf(&TSchedaLibro::Titolo));
+        plan.setTarget(2, targetOf(&TSchedaLibro::Codice));
         QCOMPARE(targetFields(plan), QStringList({"Titolo", "Autore", "Codice"}));
         QVERIFY(plan.check({}));
         QCOMPARE(plan.acceptedCount(), 2);

@@ -58,7 +58,7 @@ private slots:
         TSchedaPrestito loan;
         loan.Titolo = text;
         LineBuilder b;
-        b.text("[").pad(RecordType::of<TSchedaPrestito>().spot("Titolo"), width).text("]");
+        b.text("[").pad(fieldOf(&TSchedaPrestito::Titolo), width).text("]");
         QCOMPARE(b.line(encodeRecord(loan).constData()), "[" + padded + "]");
     }
 
@@ -158,7 +158,7 @@ private slots:
     void storedBlanksAreTrimmed()
     {
         QByteArray bytes = encodeRecord(TSchedaTesserato());
-        const FieldSpot name = RecordType::of<TSchedaTesserato>().spot("Tesserato");
+        const FieldSpot name = fieldOf(&TSchedaTesserato::Tesserato);
         const QByteArray raw = " \t Rossi\x0d ";
         bytes[name.offset] = char(raw.size());
         bytes.replace(name.offset + 1, raw.size(), raw);
@@ -171,7 +171,7 @@ private slots:
         TSchedaTesserato m;
         m.Note = QStringLiteral("nota");
         QByteArray bytes = encodeRecord(m);
-        const FieldSpot note = RecordType::of<TSchedaTesserato>().spot("Note");
+        const FieldSpot note = fieldOf(&TSchedaTesserato::Note);
         bytes[note.offset] = char(0xFF);
         QCOMPARE(memberListLine().line(bytes.constData()), plainMemberLine(decodeRecord<TSchedaTesserato>(bytes)));
     }

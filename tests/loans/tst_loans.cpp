@@ -170,8 +170,8 @@ private slots:
         TfrmLibri books;
         books.show();
         books.cmdPrimo->click();
-        QCOMPARE(books.text("Prestato"), QStringLiteral("Tessera n. 27"));
-        QCOMPARE(books.text("Scadenza"), QStringLiteral("10/06/2015"));
+        QCOMPARE(TestFixture::fieldText(books, "Prestato"), QStringLiteral("Tessera n. 27"));
+        QCOMPARE(TestFixture::fieldText(books, "Scadenza"), QStringLiteral("10/06/2015"));
     }
 
     void selectionChecksAndEmptyPrint()

@@ -32,7 +32,7 @@ const QString kDateEnd = QStringLiteral(" non esiste.\n\r\n\rPer poter salvare l
 
 QLineEdit* edit(TfrmAnagrafica& screen, const QString& field)
 {
-    QWidget* control = screen.control(field);
+    QWidget* control = TestFixture::field(screen, field);
     if (auto* combo = qobject_cast<QComboBox*>(control))
         return combo->lineEdit();
     return qobject_cast<QLineEdit*>(control);
@@ -139,17 +139,17 @@ private slots:
     {
         auto screen = openScreen();
         QCOMPARE(screen->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
-        QCOMPARE(screen->text("DataRil"), QStringLiteral("10/06/2015"));
-        QCOMPARE(screen->text("Preavviso"), QStringLiteral("0"));
+        QCOMPARE(TestFixture::fieldText(*screen, "DataRil"), QStringLiteral("10/06/2015"));
+        QCOMPARE(TestFixture::fieldText(*screen, "Preavviso"), QStringLiteral("0"));
         QVERIFY(showsSilhouette(*screen));
         QCOMPARE(screen->imgBianco->pixmap().size(), QSize(157, 174));
         QCOMPARE(screen->imgFoto->size(), QSize(157, 174));
 
         screen->cmdNuovo->click();
-        QCOMPARE(QApplication::focusWidget(), screen->control("Tesserato"));
-        QTest::keyClicks(screen->control("Tesserato"), "Rossi Mario");
-        QTest::keyClick(screen->control("Tesserato"), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), screen->control("Carica"));
+        QCOMPARE(QApplication::focusWidget(), TestFixture::field(*screen, "Tesserato"));
+        QTest::keyClicks(TestFixture::field(*screen, "Tesserato"), "Rossi Mario");
+        QTest::keyClick(TestFixture::field(*screen, "Tesserato"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), TestFixture::field(*screen, "Carica"));
         typeInto(*screen, "NumTessera", "27");
         typeInto(*screen, "DataScade", "31/12/2015");
         screen->chkAnnullata->setChecked(true);
@@ -226,7 +226,7 @@ private slots:
         for (int i = 0; i < fields.size(); ++i)
             typeInto(*screen, fields.at(i), card.at(i));
         // The order check moves the focus nowhere: it stays where the user was.
-        screen->control("Note")->setFocus();
+        TestFixture::field(*screen, "Note")->setFocus();
         screen->cmdSalva->click();
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().at(0).text, message);
@@ -260,10 +260,10 @@ private slots:
         fx->writeFile("3.jpg", "non una foto");
         auto screen = openScreen();
         screen->cmdPrimo->click();
-        QCOMPARE(screen->text("Tesserato"), QStringLiteral("Uno"));
+        QCOMPARE(TestFixture::fieldText(*screen, "Tesserato"), QStringLiteral("Uno"));
         QVERIFY(showsSilhouette(*screen));
         screen->cmdAvanti->click();
-        QCOMPARE(screen->text("Tesserato"), QStringLiteral("Due"));
+        QCOMPARE(TestFixture::fieldText(*screen, "Tesserato"), QStringLiteral("Due"));
         QVERIFY(photoColour(*screen).red() > 200 && photoColour(*screen).green() < 60);
         screen->cmdUltimo->click();
         QVERIFY(showsSilhouette(*screen));
@@ -299,36 +299,74 @@ private slots:
         });
         screen->cmdTrova->click();
         QCOMPARE(marker, QStringLiteral("anagrafica"));
-        QCOMPARE(screen->text("Tesserato"), QStringLiteral("Verdi Anna"));
+        QCOMPARE(TestFixture::fieldText(*screen, "Tesserato"), QStringLiteral("Verdi Anna"));
         QCOMPARE(screen->lblPosizione->text(), QStringLiteral("2"));
         QVERIFY(photoColour(*screen).blue() > 200);
+    }
+
+    // A letter typed in the middle of a code that the rules turn to upper case stays where it was
+    // typed, and so does the cursor: the next key lands after it, on the card and in the check
+    // windows alike.
+    void typingInTheMiddleKeepsTheCursor_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("card: tax code") << "" << "CodFisc";
+        QTest::newRow("card: IBAN") << "" << "Iban";
+        QTest::newRow("check: tax code") << "frmCodFisc" << "txtCodFisc";
+        QTest::newRow("check: IBAN") << "frmIban" << "txtIban";
+    }
+
+    void typingInTheMiddleKeepsTheCursor()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        std::unique_ptr<TfrmAnagrafica> screen;
+        std::unique_ptr<CheckWindow> check;
+        if (window == QLatin1String("frmCodFisc"))
+            check = std::make_unique<TfrmCodFisc>(QString(), nullptr);
+        else if (window == QLatin1String("frmIban"))
+            check = std::make_unique<TfrmIban>(QString(), nullptr);
+        else
+            screen = openScreen();
+        if (check)
+            check->show();
+        QLineEdit* code = check ? check->edit : edit(*screen, field);
+        code->setFocus();
+        QTest::keyClicks(code, "rssmra");
+        QTest::keyClick(code, Qt::Key_Home);
+        QTest::keyClick(code, Qt::Key_Right);
+        QTest::keyClick(code, Qt::Key_Right);
+        QTest::keyClicks(code, "xy");
+        QCOMPARE(code->text(), QStringLiteral("RSXYSMRA"));
+        QCOMPARE(code->cursorPosition(), 4);
     }
 
     void typingRules()
     {
         auto screen = openScreen();
-        QTest::keyClicks(screen->control("ProvNasc"), "rm");
-        QCOMPARE(screen->text("ProvNasc"), QStringLiteral("RM"));
-        QTest::keyClicks(screen->control("CodFisc"), "abc");
-        QCOMPARE(screen->text("CodFisc"), QStringLiteral("ABC"));
-        QTest::keyClicks(screen->control("Iban"), "it60 x");
-        QCOMPARE(screen->text("Iban"), QStringLiteral("IT60X"));
+        QTest::keyClicks(TestFixture::field(*screen, "ProvNasc"), "rm");
+        QCOMPARE(TestFixture::fieldText(*screen, "ProvNasc"), QStringLiteral("RM"));
+        QTest::keyClicks(TestFixture::field(*screen, "CodFisc"), "abc");
+        QCOMPARE(TestFixture::fieldText(*screen, "CodFisc"), QStringLiteral("ABC"));
+        QTest::keyClicks(TestFixture::field(*screen, "Iban"), "it60 x");
+        QCOMPARE(TestFixture::fieldText(*screen, "Iban"), QStringLiteral("IT60X"));
         edit(*screen, "Preavviso")->clear();
-        QTest::keyClicks(screen->control("Preavviso"), "1a2b");
-        QCOMPARE(screen->text("Preavviso"), QStringLiteral("12"));
-        QTest::keyClicks(screen->control("Carta"), "41x1");
-        QCOMPARE(screen->text("Carta"), QStringLiteral("411"));
-        QTest::keyClicks(screen->control("Email"), " rossi@esempio.it ");
-        QCOMPARE(screen->text("Email"), QStringLiteral("rossi@esempio.it"));
-        QTest::keyClicks(screen->control("Sesso"), "f");
-        QCOMPARE(screen->text("Sesso"), QStringLiteral("F"));
+        QTest::keyClicks(TestFixture::field(*screen, "Preavviso"), "1a2b");
+        QCOMPARE(TestFixture::fieldText(*screen, "Preavviso"), QStringLiteral("12"));
+        QTest::keyClicks(TestFixture::field(*screen, "Carta"), "41x1");
+        QCOMPARE(TestFixture::fieldText(*screen, "Carta"), QStringLiteral("411"));
+        QTest::keyClicks(TestFixture::field(*screen, "Email"), " rossi@esempio.it ");
+        QCOMPARE(TestFixture::fieldText(*screen, "Email"), QStringLiteral("rossi@esempio.it"));
+        QTest::keyClicks(TestFixture::field(*screen, "Sesso"), "f");
+        QCOMPARE(TestFixture::fieldText(*screen, "Sesso"), QStringLiteral("F"));
 
         // The province list is a typing aid: a typed letter is not completed to a code.
-        screen->control("ProvRes")->setFocus();
-        QTest::keyClicks(screen->control("ProvRes"), "a");
-        QTest::keyClick(screen->control("ProvRes"), Qt::Key_Tab);
-        QCOMPARE(screen->text("ProvRes"), QStringLiteral("A"));
-        auto* provinces = qobject_cast<QComboBox*>(screen->control("ProvRes"));
+        TestFixture::field(*screen, "ProvRes")->setFocus();
+        QTest::keyClicks(TestFixture::field(*screen, "ProvRes"), "a");
+        QTest::keyClick(TestFixture::field(*screen, "ProvRes"), Qt::Key_Tab);
+        QCOMPARE(TestFixture::fieldText(*screen, "ProvRes"), QStringLiteral("A"));
+        auto* provinces = qobject_cast<QComboBox*>(TestFixture::field(*screen, "ProvRes"));
         QCOMPARE(provinces->count(), 112);
         QCOMPARE(provinces->itemText(0), QStringLiteral("AG"));
         QCOMPARE(provinces->itemText(111), QStringLiteral("VV"));
@@ -339,7 +377,7 @@ private slots:
     void enterChainWrapsRound()
     {
         auto screen = openScreen();
-        screen->control("Tesserato")->setFocus();
+        TestFixture::field(*screen, "Tesserato")->setFocus();
         QStringList names;
         for (int i = 0; i < 29; ++i) {
             names << QApplication::focusWidget()->objectName();
@@ -445,7 +483,7 @@ private slots:
         QVERIFY(stayedOpen);
         QCOMPARE(TestFixture::messages(),
             QStringList({"Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."}));
-        QCOMPARE(screen->text("CodFisc"), QStringLiteral("12345670157999"));
+        QCOMPARE(TestFixture::fieldText(*screen, "CodFisc"), QStringLiteral("12345670157999"));
     }
 
     void checkWindowsReportAndClose()
@@ -539,7 +577,7 @@ private slots:
         auto screen = openScreen();
         screen->cmdEmail->click();
         QCOMPARE(TestFixture::messages(), QStringList({"Attenzione: indicare l'indirizzo e-mail dell'utente."}));
-        QCOMPARE(QApplication::focusWidget(), screen->control("Email"));
+        QCOMPARE(QApplication::focusWidget(), TestFixture::field(*screen, "Email"));
         typeInto(*screen, "Email", "rossi@esempio.it");
         screen->cmdEmail->click();
         QCOMPARE(TMisc::recorded(), QStringList({"\"mailto:rossi@esempio.it\""}));
@@ -580,7 +618,7 @@ private slots:
         screen->cmdScadute->click();
         QCOMPARE(names, QStringList({"Dieci giorni", "Scaduta", "Gemello", "Gemello"}));
         QCOMPARE(screen->lblPosizione->text(), QStringLiteral("6"));
-        QCOMPARE(screen->text("IndirizzoRes"), QString());
+        QCOMPARE(TestFixture::fieldText(*screen, "IndirizzoRes"), QString());
 
         Modal::setDriver("frmSospesi", [&](QDialog& d) { d.findChild<QPushButton*>("btnStampa")->click(); });
         screen->cmdScadute->click();
@@ -605,7 +643,7 @@ private slots:
             MessageBox::clearShown();
             screen->btnEmail->click();
             QCOMPARE(TestFixture::messages(), QStringList({refusals.at(i)}));
-            QCOMPARE(QApplication::focusWidget(), screen->control(fields.at(i).first));
+            QCOMPARE(QApplication::focusWidget(), TestFixture::field(*screen, fields.at(i).first));
             typeInto(*screen, fields.at(i).first, fields.at(i).second);
         }
         screen->btnEmail->click();
@@ -661,7 +699,7 @@ private slots:
         QCOMPARE(over(screen->btnZoom), QStringLiteral("Visualizza la foto a tutto schermo. (Alt+Z)"));
         QCOMPARE(over(screen->findChild<QWidget*>("imgAnnullata")), QString());
         QCOMPARE(over(screen->cmdIban), QStringLiteral("Controlla l'IBAN. (F4 nel campo)"));
-        QCOMPARE(over(screen->control("Tesserato")), QString());
+        QCOMPARE(over(TestFixture::field(*screen, "Tesserato")), QString());
         QCOMPARE(over(screen->chkAnnullata),
             QStringLiteral("Contrassegna la tessera come annullata per escluderla dai risultati di ricerca."));
         QCOMPARE(over(screen->findChild<QWidget*>("imgSezione1")), QString());

@@ -1,4 +1,8 @@
 #include "LoanRegister.h"
+#include "RecordFile.h"
+#include "RecordType.h"
+#include "Rules.h"
+#include "ShortString.h"
 #include "TestFixture.h"
 
 #include <QFile>
@@ -20,6 +24,20 @@ TSchedaPrestito loanOf(const QString& name, const QString& card, const QString& 
     return loan;
 }
 
+// A book or DVD in its archive, with its loan fields and cancelled flag.
+template <class R>
+void addItem(const QString& title, const QString& code, const QString& lentTo, const QString& due,
+    const QString& cancelled)
+{
+    R item;
+    item.Titolo = title;
+    item.Codice = code;
+    item.Prestato = lentTo;
+    item.Scadenza = due;
+    item.Annullata = cancelled;
+    Archive<R>().append(item);
+}
+
 } // namespace
 
 class TestLoanRegister : public QObject {
@@ -29,62 +47,134 @@ private slots:
     {
         TestFixture fx;
         QCOMPARE(LoanRegister::path(2014), fx.file("2014.bib"));
-        const auto loans = LoanRegister::readAll(2014);
-        QVERIFY(loans.has_value());
-        QVERIFY(loans->empty());
+        int loans = 0;
+        QVERIFY(LoanRegister::scan(LoanRegister::path(2014), [&](qint64, const char*) {
+            ++loans;
+            return true;
+        }));
+        QCOMPARE(loans, 0);
         QCOMPARE(QFile(fx.file("2014.bib")).size(), 0);
     }
 
-    void appendGrowsAndRewriteKeepsTheSize()
+    // A lending adds the loan with the item's type, code and title (cut to the register's 80
+    // characters); a return rewrites it in place.
+    void lendingAppendsAndReturnKeepsTheSize()
     {
         TestFixture fx;
-        QCOMPARE(LoanRegister::append(2015, loanOf("Rossi", "1", QString(120, 'T'))), std::optional<qint64>(1));
-        QCOMPARE(LoanRegister::append(2015, loanOf("Bianchi", "2", "Emma")), std::optional<qint64>(2));
+        const QString register2015 = LoanRegister::path(2015);
+        for (const QString& title : {QString(120, 'T'), QStringLiteral("Emma")}) {
+            TSchedaLibro book;
+            book.Titolo = title;
+            book.Codice = QStringLiteral("LIB-1");
+            book.Annullata = ShortString::kNo;
+            Archive<TSchedaLibro>().append(book);
+        }
+        const auto lent = [&](qint64 n, const QString& name, const QString& card) {
+            return LoanRegister::lend(true, n, register2015, loanOf(name, card, QString()));
+        };
+        QCOMPARE(lent(1, "Rossi", "1").number, 1);
+        QCOMPARE(lent(2, "Bianchi", "2").number, 2);
         QCOMPARE(QFile(fx.file("2015.bib")).size(), 272 * 2);
 
         const QByteArray bytes = fx.readFile("2015.bib");
         QCOMPARE(bytes.mid(127, 6), QByteArray("\x05Libro"));
         QCOMPARE(quint8(bytes[158]), quint8(80));
 
-        auto first = LoanRegister::readAll(2015)->at(0);
-        QCOMPARE(first.number, 1);
-        QCOMPARE(first.loan.Titolo, QString(80, 'T'));
-        first.loan.DataRes = QStringLiteral("11/06/2015");
-        QVERIFY(LoanRegister::rewrite(2015, first.number, first.loan));
+        TSchedaPrestito first = *LoanRegister::read(register2015, 1);
+        QCOMPARE(first.Titolo, QString(80, 'T'));
+        first.DataRes = QStringLiteral("11/06/2015");
+        QVERIFY(LoanRegister::giveBack(true, 1, register2015, 1, first));
         QCOMPARE(QFile(fx.file("2015.bib")).size(), 272 * 2);
-        QCOMPARE(LoanRegister::readAll(2015)->at(0).loan.DataRes, QStringLiteral("11/06/2015"));
-        QVERIFY(!LoanRegister::rewrite(2015, 3, first.loan));
+        QCOMPARE(LoanRegister::read(register2015, 1)->DataRes, QStringLiteral("11/06/2015"));
+        QVERIFY(!LoanRegister::giveBack(true, 0, register2015, 3, first));
+    }
+
+    // The lending checks the item under the locks: a cancelled or lent item is refused and neither
+    // file changes; an available one is marked lent to the card until the due date, and the loan
+    // takes its type, code and title.
+    void lendingChecksTheItem_data()
+    {
+        QTest::addColumn<bool>("book");
+        QTest::addColumn<QString>("cancelled");
+        QTest::addColumn<QString>("due");
+        QTest::addColumn<bool>("lent");
+        QTest::newRow("book") << true << ShortString::kNo << "" << true;
+        QTest::newRow("dvd") << false << ShortString::kNo << "" << true;
+        QTest::newRow("cancelled") << true << ShortString::kYes << "" << false;
+        QTest::newRow("cancelled dvd") << false << ShortString::kYes << "" << false;
+        QTest::newRow("already lent") << true << ShortString::kNo << "01/07/2015" << false;
+    }
+
+    void lendingChecksTheItem()
+    {
+        QFETCH(bool, book);
+        QFETCH(QString, cancelled);
+        QFETCH(QString, due);
+        QFETCH(bool, lent);
+        TestFixture fx;
+        const QString archive = book ? QStringLiteral("Libri.pro") : QStringLiteral("DVD.pro");
+        if (book)
+            addItem<TSchedaLibro>("Emma", "L-7", Rules::kBookAvailable, due, cancelled);
+        else
+            addItem<TSchedaDVD>("Vertigo", "D-7", Rules::kDvdAvailable, due, cancelled);
+        const QByteArray before = fx.readFile(archive);
+        const QString file = LoanRegister::path(2015);
+
+        const LoanRegister::Lending lending
+            = LoanRegister::lend(book, 1, file, loanOf("Rossi", "27", QString()));
+        if (!lent) {
+            QCOMPARE(lending.outcome, LoanRegister::Lending::Outcome::Unavailable);
+            QCOMPARE(fx.readFile(archive), before);
+            QCOMPARE(QFile(file).size(), 0);
+            return;
+        }
+        QCOMPARE(lending.outcome, LoanRegister::Lending::Outcome::Lent);
+        QCOMPARE(lending.number, 1);
+        const TSchedaPrestito stored = *LoanRegister::read(file, 1);
+        QCOMPARE(stored.Tipo, book ? QStringLiteral("Libro") : QStringLiteral("DVD"));
+        QCOMPARE(stored.Codice, book ? QStringLiteral("L-7") : QStringLiteral("D-7"));
+        QCOMPARE(stored.Titolo, book ? QStringLiteral("Emma") : QStringLiteral("Vertigo"));
+        QCOMPARE(stored.NumTessera, QStringLiteral("27"));
+        const QByteArray after = fx.readFile(archive);
+        const FieldSpot lentTo = book ? fieldOf(&TSchedaLibro::Prestato) : fieldOf(&TSchedaDVD::Prestato);
+        const FieldSpot until = book ? fieldOf(&TSchedaLibro::Scadenza) : fieldOf(&TSchedaDVD::Scadenza);
+        QCOMPARE(lentTo.read(after.constData()), QStringLiteral("Tessera n. 27"));
+        QCOMPARE(until.read(after.constData()), QStringLiteral("10/07/2015"));
     }
 
     void openLoansOfAMember()
     {
         TestFixture fx;
-        LoanRegister::append(2015, loanOf("Rossi Mario", "A1", "Primo"));
-        LoanRegister::append(2015, loanOf("Rossi Mario", "A2", "Altro socio, stesso nome"));
-        LoanRegister::append(2015, loanOf("Rossi Mario", "a1", "Altra tessera: maiuscole diverse"));
+        Archive<TSchedaPrestito> loans(LoanRegister::path(2015));
+        loans.append(loanOf("Rossi Mario", "A1", "Primo"));
+        loans.append(loanOf("Rossi Mario", "A2", "Altro socio, stesso nome"));
+        loans.append(loanOf("Rossi Mario", "a1", "Altra tessera: maiuscole diverse"));
         auto returned = loanOf("Rossi Mario", "A1", "Reso");
         returned.DataRes = QStringLiteral("12/06/2015");
-        LoanRegister::append(2015, returned);
-        LoanRegister::append(2015, loanOf("Rossi Mario", "A1", "Secondo"));
+        loans.append(returned);
+        loans.append(loanOf("Rossi Mario", "A1", "Secondo"));
 
-        const auto loans = LoanRegister::openLoansOf(2015, QStringLiteral("  A1 "));
-        QVERIFY(loans.has_value());
-        QCOMPARE(int(loans->size()), 2);
-        QCOMPARE(loans->at(0).number, 1);
-        QCOMPARE(loans->at(0).loan.Titolo, QStringLiteral("Primo"));
-        QCOMPARE(loans->at(1).number, 5);
-        QCOMPARE(loans->at(1).loan.Titolo, QStringLiteral("Secondo"));
+        QList<std::pair<qint64, QString>> open;
+        QVERIFY(LoanRegister::scanOpenLoans(
+            LoanRegister::path(2015), QStringLiteral("  A1 "), [&](qint64 n, const char* bytes) {
+                open.append({n, decodeRecord<TSchedaPrestito>(bytes).Titolo});
+            }));
+        QCOMPARE(int(open.size()), 2);
+        QCOMPARE(open.at(0).first, 1);
+        QCOMPARE(open.at(0).second, QStringLiteral("Primo"));
+        QCOMPARE(open.at(1).first, 5);
+        QCOMPARE(open.at(1).second, QStringLiteral("Secondo"));
     }
 
     void periodAndMonthCounts()
     {
         TSchedaPrestito loan;
         loan.Data = QStringLiteral("10/06/2015");
-        QVERIFY(LoanRegister::inPeriod(loan, QDate(2015, 6, 10), QDate(2015, 6, 10)));
-        QVERIFY(LoanRegister::inPeriod(loan, QDate(2015, 1, 1), QDate(2015, 12, 31)));
-        QVERIFY(!LoanRegister::inPeriod(loan, QDate(2015, 6, 11), QDate(2015, 12, 31)));
+        QVERIFY(LoanRegister::inPeriod(loan.Data, QDate(2015, 6, 10), QDate(2015, 6, 10)));
+        QVERIFY(LoanRegister::inPeriod(loan.Data, QDate(2015, 1, 1), QDate(2015, 12, 31)));
+        QVERIFY(!LoanRegister::inPeriod(loan.Data, QDate(2015, 6, 11), QDate(2015, 12, 31)));
         loan.Data = QStringLiteral("31/02/2015");
-        QVERIFY(!LoanRegister::inPeriod(loan, QDate(2015, 1, 1), QDate(2015, 12, 31)));
+        QVERIFY(!LoanRegister::inPeriod(loan.Data, QDate(2015, 1, 1), QDate(2015, 12, 31)));
 
         std::vector<TSchedaPrestito> loans(6);
         loans[0].Data = QStringLiteral("10/06/2015");

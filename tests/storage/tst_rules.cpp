@@ -175,11 +175,11 @@ private slots:
         for (const QString& pair : values)
             card.insert(pair.section('=', 0, 0), pair.section('=', 1));
         const QList<CardRules::Problem> found
-            = CardRules::problems(type, [&card](const QString& field) { return card.value(field); });
+            = CardRules::problems(type, [&card](const FieldSpot& field) { return card.value(field.name()); });
         QStringList foundFocus;
         QList<bool> foundPlain;
         for (const CardRules::Problem& problem : found) {
-            foundFocus << problem.focus;
+            foundFocus << problem.focus.name();
             foundPlain << problem.plain;
         }
         QCOMPARE(foundFocus, focus);

@@ -90,6 +90,21 @@ QStringList TestFixture::messages()
     return texts;
 }
 
+QWidget* TestFixture::field(const QWidget& window, const QString& name)
+{
+    return window.findChild<QWidget*>(QStringLiteral("txt") + name);
+}
+
+QString TestFixture::fieldText(const QWidget& window, const QString& name)
+{
+    QWidget* control = field(window, name);
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return combo->currentText();
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    return QString();
+}
+
 void TestFixture::type(QWidget* field, const QString& text)
 {
     field->setFocus();

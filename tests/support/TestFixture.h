@@ -29,6 +29,11 @@ public:
     static QList<QWidget*> visibleWindows();
     // Types a text into a line edit or an editable combo box, as the user would.
     static void type(QWidget* field, const QString& text);
+    // The data control of a record field on a window, found as every control is, by its name:
+    // "txt" + the field's name. Null when the window has none.
+    static QWidget* field(const QWidget& window, const QString& name);
+    // The text that control shows: a line edit's, or an editable combo box's.
+    static QString fieldText(const QWidget& window, const QString& name);
 
 private:
     QTemporaryDir m_dir;
