@@ -254,9 +254,11 @@ CatalogueTable consultation(const CatalogueTable& card, bool books)
         {{"cmdEsci", "&Esci", Symbol::Exit}}};
     t.statusTexts = {
         {"cmdTrova", QStringLiteral("Trova %1 in catalogo.").arg(item)},
-        {"cmdDisponibili", QStringLiteral("Trova %1 in catalogo fra quelli disponibili per il prestito.").arg(item)},
-        {"cmdStampa", books ? QStringLiteral("Stampa la scheda del libro selezionato.")
-                            : QStringLiteral("Stampa la scheda del DVD selezionato.")},
+        {"cmdDisponibili",
+            QStringLiteral("Trova %1 in catalogo fra quelli disponibili per il prestito.").arg(item)},
+        {"cmdStampa",
+            books ? QStringLiteral("Stampa la scheda del libro selezionato.")
+                  : QStringLiteral("Stampa la scheda del DVD selezionato.")},
         {"cmdEsci", "Esci da questa schermata di lavoro."},
     };
     t.statusTexts.insert(browsingStatusTexts());

@@ -28,8 +28,9 @@ const QString kInformation
     = QStringLiteral("Servirsi di questo ambiente per registrare le restituzioni dei libri e DVD.");
 const QString kReady = QStringLiteral("Pronto per registrare una nuova restituzione...");
 const QString kYearLabel = QStringLiteral("Indicare l'anno solare in cui \u00E8 stato effettuato il prestito:");
-const QString kSteps = QStringLiteral("Selezionare con un clic nell'elenco sottostante il libro o DVD da restituire e "
-                                      "premere il pulsante Rimuovi da elenco.");
+const QString kSteps
+    = QStringLiteral("Selezionare con un clic nell'elenco sottostante il libro o DVD da restituire e "
+                     "premere il pulsante Rimuovi da elenco.");
 const QString kEmptyList = QStringLiteral("Operazione non applicabile: l'elenco non contiene nessuna voce.");
 const QString kNothingChosen = QStringLiteral(
     "Attenzione: selezionare un libro o DVD con un clic prima di premere il pulsante Rimuovi da elenco.");

@@ -311,10 +311,10 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("field");
-        QTest::newRow("card: tax code") << "" << "CodFisc";
-        QTest::newRow("card: IBAN") << "" << "Iban";
-        QTest::newRow("check: tax code") << "frmCodFisc" << "txtCodFisc";
-        QTest::newRow("check: IBAN") << "frmIban" << "txtIban";
+        QTest::newRow("card: tax code") << QString() << QStringLiteral("CodFisc");
+        QTest::newRow("card: IBAN") << QString() << QStringLiteral("Iban");
+        QTest::newRow("check: tax code") << QStringLiteral("frmCodFisc") << QStringLiteral("txtCodFisc");
+        QTest::newRow("check: IBAN") << QStringLiteral("frmIban") << QStringLiteral("txtIban");
     }
 
     void typingInTheMiddleKeepsTheCursor()
