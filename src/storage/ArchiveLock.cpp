@@ -117,6 +117,13 @@ ArchiveLock::ArchiveLock(const QString& archivePath)
     }
 }
 
+void ArchiveLock::refresh()
+{
+    QFile file(m_lock.fileName());
+    if (m_held && file.open(QIODevice::ReadWrite))
+        file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
+}
+
 void ArchiveLock::setPatience(int wait, int takeOver)
 {
     waitMs = wait < 0 ? kWaitMs : wait;

@@ -1,0 +1,135 @@
+#include "CardScreen.h"
+#include "ClickableLabel.h"
+#include "CopyKeeper.h"
+#include "Modal.h"
+#include "Password.h"
+#include "RecordFile.h"
+#include "Screens.h"
+#include "TestFixture.h"
+#include "TfrmAvvio.h"
+#include "TfrmCopie.h"
+#include "TfrmPassword.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+TSchedaLibro book(const QString& title)
+{
+    TSchedaLibro b;
+    b.Titolo = title;
+    b.Codice = QStringLiteral("A1");
+    b.Annullata = QStringLiteral("No");
+    return b;
+}
+
+} // namespace
+
+class TestCopiesWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestFixture> fx;
+    std::unique_ptr<Screens> screens;
+
+    void logIn()
+    {
+        screens = std::make_unique<Screens>();
+        screens->start();
+        QTest::keyClicks(screens->frmPassword()->txtPassword, "vendralopiskun");
+        QTest::keyClick(screens->frmPassword()->txtPassword, Qt::Key_Return);
+        QTRY_VERIFY(!screens->copyKeeper()->busy());
+    }
+
+private slots:
+    void init()
+    {
+        fx = std::make_unique<TestFixture>();
+        QVERIFY(Password::writeStored("vendralopiskun"));
+        QVERIFY(Archive<TSchedaLibro>().append(book(QStringLiteral("Il Gattopardo"))));
+    }
+    void cleanup()
+    {
+        screens.reset();
+        fx.reset();
+    }
+
+    void thePasswordStartsTheDaysCopyAndTheMenuNotesIt()
+    {
+        logIn();
+        QCOMPARE(screens->frmAvvio()->lblCopie->text(), QString("Ultima copia di sicurezza: 10/06/2015 10:30"));
+        QCOMPARE(SafetyCopy::list().size(), 1);
+        QCOMPARE(SafetyCopy::list().first().books, 1);
+    }
+
+    // The picture stands in the bottom row beside the exit, and no note moves the six areas.
+    void theCopiesPictureStandsBesideTheCornerControls()
+    {
+        logIn();
+        TfrmAvvio* menu = screens->frmAvvio();
+        const QList<ClickableLabel*> areas = {menu->imgAnagrafica, menu->imgTessere, menu->imgLibri, menu->imgDVD,
+            menu->imgPrestiti, menu->imgCatalogo};
+        QList<QRect> places;
+        for (ClickableLabel* area : areas) {
+            places << area->geometry();
+            QVERIFY(!area->geometry().intersects(menu->imgCopie->geometry()));
+        }
+        QVERIFY(menu->imgCopie->isVisible());
+        QCOMPARE(menu->imgCopie->geometry().bottom(), menu->imgEsci->geometry().bottom());
+        QVERIFY(menu->imgCopie->geometry().right() < menu->imgEsci->geometry().left());
+        menu->lblCopie->setText(QStringLiteral("Copia di sicurezza in corso\u2026 e una nota molto pi\u00F9 lunga"));
+        QApplication::processEvents();
+        for (int i = 0; i < areas.size(); ++i)
+            QCOMPARE(areas.at(i)->geometry(), places.at(i));
+    }
+
+    // By the keyboard alone: Tab to the picture, Enter; a copy restored, and the book screen then
+    // shows the restored record.
+    void aCopyIsRestoredFromTheWindow()
+    {
+        logIn();
+        const QString copy = SafetyCopy::list().first().name;
+        QVERIFY(Archive<TSchedaLibro>().write(1, book(QStringLiteral("Cambiato per errore"))));
+        QStringList rows;
+        Modal::setDriver("frmCopie", [&](QDialog& dialog) {
+            auto& window = static_cast<TfrmCopie&>(dialog);
+            QCOMPARE(window.grdCopie->model()->rowCount(), 1);
+            QCOMPARE(window.grdCopie->model()->index(0, 2).data().toString(), QString("1"));
+            QVERIFY(window.cmdRipristina->isEnabled());
+            // Enter on the chosen copy restores it, after the question.
+            QTest::keyClick(window.grdCopie, Qt::Key_Return);
+            for (int row = 0; row < window.grdCopie->model()->rowCount(); ++row)
+                rows << window.grdCopie->model()->index(row, 7).data().toString();
+            QTest::keyClick(&window, Qt::Key_Escape);
+        });
+        TfrmAvvio* menu = screens->frmAvvio();
+        menu->imgCopie->setFocus();
+        QTest::keyClick(menu->imgCopie, Qt::Key_Return);
+        QVERIFY(Modal::opened().contains("frmCopie"));
+        QCOMPARE(TestFixture::messages().size(), 2);
+        QVERIFY(TestFixture::messages().at(0).startsWith("Si vuole ripristinare la copia di sicurezza del 10/06/2015 10:30?"));
+        QVERIFY(TestFixture::messages().at(1).startsWith("Ripristino completato"));
+        QCOMPARE(rows, (QStringList {"Prima del ripristino della copia del 10/06/2015 10:30", ""}));
+        QCOMPARE(Archive<TSchedaLibro>().read(1)->Titolo, QString("Il Gattopardo"));
+
+        CardScreen* books = screens->frmLibri();
+        QTest::mouseClick(menu->btnLibri, Qt::LeftButton);
+        QTest::mouseClick(books->findChild<QToolButton*>("cmdPrimo"), Qt::LeftButton);
+        QCOMPARE(books->findChild<QLineEdit*>("txtTitolo")->text(), QString("Il Gattopardo"));
+        QVERIFY(copy.size() > 0);
+    }
+
+    void visitorsNeverReachTheCopies()
+    {
+        logIn();
+        QTest::mouseClick(screens->frmAvvio()->btnScarico, Qt::LeftButton);
+        emit screens->frmAvvio()->copiesRequested();
+        QVERIFY(!Modal::opened().contains("frmCopie"));
+    }
+};
+
+QTEST_MAIN(TestCopiesWindow)
+#include "tst_copieswindow.moc"
