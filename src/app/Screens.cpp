@@ -2,6 +2,9 @@
 
 #include "CatalogueScreen.h"
 #include "Clock.h"
+#include "CopyKeeper.h"
+#include "Modal.h"
+#include "TfrmCopie.h"
 #include "TfrmAnagrafica.h"
 #include "TfrmMenuCatalogo.h"
 #include "TfrmMenuPrestiti.h"
@@ -16,16 +19,21 @@
 #include "VisitorMode.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWindow>
 
 Screens::Screens()
     : m_password(new TfrmPassword)
     , m_menu(new TfrmAvvio)
     , m_changePassword(new TfrmCambiaPassword)
+    , m_copies(new CopyKeeper(this))
 {
     connect(m_password, &TfrmPassword::accepted, this, [this] {
         m_menu->showMaximized();
         m_password->hide();
+        // Once a run, after the password: the day's safety copy, made while the librarian works.
+        if (!std::exchange(m_dayStarted, true))
+            m_copies->startDay(m_menu);
     });
     connect(m_password, &TfrmPassword::changeRequested, this,
         [this] { showInstead(m_changePassword, m_password); });
@@ -35,11 +43,14 @@ Screens::Screens()
         m_password->resetField();
     });
     connect(m_menu, &TfrmAvvio::quitRequested, this, &Screens::endProgram);
+    connect(m_menu, &TfrmAvvio::copiesRequested, this, &Screens::openCopies);
+    connect(m_copies, &CopyKeeper::noteChanged, m_menu->lblCopie, &QLabel::setText);
     connect(m_menu, &TfrmAvvio::areaChosen, this, [this](TfrmAvvio::Area area) { openArea(int(area)); });
 }
 
 Screens::~Screens()
 {
+    m_copies->stop();
     delete m_consultDvds;
     delete m_consultBooks;
     delete m_catalogueMenu;
@@ -253,6 +264,15 @@ void Screens::openConsultation()
         dropNativeWindow(window);
 }
 
+// Visitors never reach the copies: the main menu is gone for good once they browse.
+void Screens::openCopies()
+{
+    if (VisitorMode::isOn())
+        return;
+    TfrmCopie window(*m_copies, m_menu);
+    Modal::exec(window);
+}
+
 bool Screens::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -283,6 +303,8 @@ void Screens::endProgram()
         if (window)
             window->hide();
     }
+    // A copy under way stops at once and leaves nothing behind.
+    m_copies->stop();
     emit programEnded();
     QCoreApplication::quit();
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 
 class CardScreen;
+class CopyKeeper;
 class LoanDesk;
 class TfrmMenuPrestiti;
 class TfrmMenuRiepilogoPrestiti;
@@ -29,6 +30,7 @@ public:
     TfrmPassword* frmPassword() const { return m_password; }
     TfrmCambiaPassword* frmCambiaPassword() const { return m_changePassword; }
     TfrmAvvio* frmAvvio() const { return m_menu; }
+    CopyKeeper* copyKeeper() const { return m_copies; }
     // The work screens, built the first time they are opened and kept from then on.
     CardScreen* frmAnagrafica();
     TfrmTessera* frmTessera();
@@ -51,6 +53,7 @@ protected:
 
 private:
     void openConsultation();
+    void openCopies();
     // Every persistent window but the consultation's (null while not built yet).
     QList<QWidget*> managementWindows() const;
     void showInstead(QWidget* shown, QWidget* hidden);
@@ -64,6 +67,8 @@ private:
     TfrmPassword* m_password;
     TfrmAvvio* m_menu;
     TfrmCambiaPassword* m_changePassword;
+    CopyKeeper* m_copies;
+    bool m_dayStarted = false;
     CardScreen* m_members = nullptr;
     TfrmTessera* m_cards = nullptr;
     CardScreen* m_books = nullptr;

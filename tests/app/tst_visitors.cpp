@@ -2,6 +2,7 @@
 #include "ShortString.h"
 #include "CardScreen.h"
 #include "ClickableLabel.h"
+#include "CopyKeeper.h"
 #include "MessageBox.h"
 #include "Modal.h"
 #include "LoanDesk.h"
@@ -323,6 +324,8 @@ private slots:
         screens->start();
         QTest::keyClicks(screens->frmPassword()->txtPassword, "vendralopiskun");
         QTest::keyClick(screens->frmPassword()->txtPassword, Qt::Key_Return);
+        // The day's safety copy is made before the visitors come.
+        QTRY_VERIFY(!screens->copyKeeper()->busy());
         QTest::mouseClick(screens->frmAvvio()->btnScarico, Qt::LeftButton);
         QCOMPARE(visibleWindowNames(), QStringList({"frmMenuCatalogo"}));
         installCompanionDrivers();

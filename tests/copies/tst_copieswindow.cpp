@@ -1,6 +1,7 @@
 #include "CardScreen.h"
 #include "ClickableLabel.h"
 #include "CopyKeeper.h"
+#include "Dialogs.h"
 #include "Modal.h"
 #include "Password.h"
 #include "RecordFile.h"
@@ -86,13 +87,19 @@ private slots:
             QCOMPARE(areas.at(i)->geometry(), places.at(i));
     }
 
-    // By the keyboard alone: Tab to the picture, Enter; a copy restored, and the book screen then
-    // shows the restored record.
+    // By the keyboard alone: the picture, Enter; a copy restored, and the book screen, which had
+    // shown the record as it was changed, then shows the restored record.
     void aCopyIsRestoredFromTheWindow()
     {
         logIn();
-        const QString copy = SafetyCopy::list().first().name;
         QVERIFY(Archive<TSchedaLibro>().write(1, book(QStringLiteral("Cambiato per errore"))));
+        TfrmAvvio* menu = screens->frmAvvio();
+        CardScreen* books = screens->frmLibri();
+        QTest::mouseClick(menu->btnLibri, Qt::LeftButton);
+        QTest::mouseClick(books->findChild<QToolButton*>("cmdPrimo"), Qt::LeftButton);
+        QCOMPARE(books->findChild<QLineEdit*>("txtTitolo")->text(), QString("Cambiato per errore"));
+        books->cmdEsci->click();
+        QTRY_VERIFY(menu->isVisible());
         QStringList rows;
         Modal::setDriver("frmCopie", [&](QDialog& dialog) {
             auto& window = static_cast<TfrmCopie&>(dialog);
@@ -105,7 +112,6 @@ private slots:
                 rows << window.grdCopie->model()->index(row, 7).data().toString();
             QTest::keyClick(&window, Qt::Key_Escape);
         });
-        TfrmAvvio* menu = screens->frmAvvio();
         menu->imgCopie->setFocus();
         QTest::keyClick(menu->imgCopie, Qt::Key_Return);
         QVERIFY(Modal::opened().contains("frmCopie"));
@@ -115,11 +121,53 @@ private slots:
         QCOMPARE(rows, (QStringList {"Prima del ripristino della copia del 10/06/2015 10:30", ""}));
         QCOMPARE(Archive<TSchedaLibro>().read(1)->Titolo, QString("Il Gattopardo"));
 
-        CardScreen* books = screens->frmLibri();
         QTest::mouseClick(menu->btnLibri, Qt::LeftButton);
         QTest::mouseClick(books->findChild<QToolButton*>("cmdPrimo"), Qt::LeftButton);
         QCOMPARE(books->findChild<QLineEdit*>("txtTitolo")->text(), QString("Il Gattopardo"));
-        QVERIFY(copy.size() > 0);
+    }
+
+    // A copy with a changed byte is refused, saying so, and nothing changes; a copy made from the
+    // window; the second place chosen and saved; Escape closes.
+    void theWindowsCommands()
+    {
+        logIn();
+        const QString name = SafetyCopy::list().first().name;
+        QFile archive(fx->file("Copie_di_sicurezza/" + name + "/Libri.pro"));
+        QVERIFY(archive.open(QIODevice::ReadWrite));
+        archive.seek(100);
+        archive.write("Z");
+        archive.close();
+        QVERIFY(Archive<TSchedaLibro>().write(1, book(QStringLiteral("Cambiato"))));
+        const QByteArray changed = fx->readFile("Libri.pro");
+        QTemporaryDir stick;
+        Dialogs::scriptFile(stick.path());
+        bool closed = false;
+        Modal::setDriver("frmCopie", [&](QDialog& dialog) {
+            auto& window = static_cast<TfrmCopie&>(dialog);
+            window.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &window);
+            // A button's underlined letter presses it as a click does, a moment later.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+            QTRY_COMPARE(TestFixture::messages().size(), 2);
+            QVERIFY(TestFixture::messages().at(1).startsWith(
+                "Attenzione: la copia di sicurezza del 10/06/2015 10:30 è danneggiata"));
+            QCOMPARE(window.grdCopie->model()->rowCount(), 1);
+
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+            QTRY_COMPARE(SafetyCopy::secondPlace(), QDir::toNativeSeparators(stick.path()));
+            QCOMPARE(window.lblSeconda->text(), "Seconda cartella: " + QDir::toNativeSeparators(stick.path()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+            QTRY_COMPARE(window.grdCopie->model()->rowCount(), 2);
+            QVERIFY(!screens->copyKeeper()->busy());
+            QCOMPARE(window.grdCopie->model()->index(0, 6).data().toString(),
+                QString("Cartella del programma e seconda cartella"));
+            QVERIFY(window.cmdCopia->isEnabled());
+            QTest::keyClick(window.grdCopie, Qt::Key_Escape);
+            closed = !window.isVisible();
+        });
+        screens->frmAvvio()->imgCopie->click();
+        QVERIFY(closed);
+        QCOMPARE(fx->readFile("Libri.pro"), changed);
     }
 
     void visitorsNeverReachTheCopies()
