@@ -116,6 +116,8 @@ void CopyKeeper::runCopy(bool daily)
                 setNote(kFailedNote);
             else
                 setNote(note());
+            // The window shows the copy before any message about it.
+            emit copyFinished(*made);
             // Another computer making the daily copy is only noted; a missing second place is said
             // once a run.
             const QString failure = failureText(made->outcome);
@@ -126,7 +128,6 @@ void CopyKeeper::runCopy(bool daily)
             if (!second.isEmpty() && !(missing && m_toldMissing))
                 MessageBox::warning(m_window, second);
             m_toldMissing = m_toldMissing || missing;
-            emit copyFinished(*made);
         });
 }
 

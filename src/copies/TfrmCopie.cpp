@@ -40,7 +40,7 @@ const QString kSecondIs = QStringLiteral("Seconda cartella: %1");
 const QString kSecondAbsent = QStringLiteral("Seconda cartella: %1  (non raggiungibile)");
 const QString kHere = QStringLiteral("Cartella del programma");
 const QString kThere = QStringLiteral("Seconda cartella");
-const QString kBoth = QStringLiteral("Cartella del programma e seconda cartella");
+const QString kBoth = QStringLiteral("Entrambe le cartelle");
 
 const QString kChooseTitle = QStringLiteral("Selezionare la seconda cartella delle copie di sicurezza.");
 const QString kNoCopy = QStringLiteral("Attenzione: selezionare nell'elenco la copia di sicurezza da ripristinare.");
@@ -151,7 +151,7 @@ TfrmCopie::TfrmCopie(CopyKeeper& keeper, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmCopie"));
     setWindowTitle(kCaption);
-    setFixedSize(960, 560);
+    setFixedSize(1100, 560);
 
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
@@ -176,7 +176,7 @@ TfrmCopie::TfrmCopie(CopyKeeper& keeper, QWidget* parent)
     lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
     grdCopie = gridView(QStringLiteral("grdCopie"), m_copies, this);
     grdCopie->horizontalHeader()->setStretchLastSection(true);
-    for (const auto& [column, width] : {std::pair {0, 130}, {1, 95}, {2, 80}, {3, 70}, {4, 75}, {5, 80}, {6, 270}})
+    for (const auto& [column, width] : {std::pair {0, 130}, {1, 95}, {2, 75}, {3, 65}, {4, 75}, {5, 75}, {6, 180}})
         grdCopie->setColumnWidth(column, width);
     lblSeconda = new QLabel(this);
     lblSeconda->setObjectName(QStringLiteral("lblSeconda"));

@@ -529,11 +529,16 @@ private slots:
         writeData(fixture);
         QVERIFY(SafetyCopy::setSecondPlace(fixture.file("chiavetta_non_inserita")));
         CopyKeeper keeper;
+        // The window is told of the copy before the message is shown over it.
+        QList<qsizetype> messagesWhenFinished;
+        connect(&keeper, &CopyKeeper::copyFinished, this,
+            [&] { messagesWhenFinished << TestFixture::messages().size(); });
         for (int i = 0; i < 2; ++i) {
             QVERIFY(keeper.copyNow(nullptr));
             QTRY_VERIFY(!keeper.busy());
         }
         QCOMPARE(copyFolders(fixture.folder()).size(), 2);
+        QCOMPARE(messagesWhenFinished, (QList<qsizetype> {0, 1}));
         QCOMPARE(TestFixture::messages().size(), 1);
         QVERIFY(TestFixture::messages().first().contains("non \u00E8 raggiungibile"));
     }

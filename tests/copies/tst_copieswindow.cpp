@@ -160,7 +160,7 @@ private slots:
             QTRY_COMPARE(window.grdCopie->model()->rowCount(), 2);
             QVERIFY(!screens->copyKeeper()->busy());
             QCOMPARE(window.grdCopie->model()->index(0, 6).data().toString(),
-                QString("Cartella del programma e seconda cartella"));
+                QString("Entrambe le cartelle"));
             QVERIFY(window.cmdCopia->isEnabled());
             QTest::keyClick(window.grdCopie, Qt::Key_Escape);
             closed = !window.isVisible();
