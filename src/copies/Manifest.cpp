@@ -18,7 +18,7 @@ constexpr qint64 kMaxBytes = 64 << 20;
 
 QByteArray seal(const QByteArray& body)
 {
-    return QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex();
+    return QCryptographicHash::hash(body, Manifest::kChecksum).toHex();
 }
 
 bool isNumber(const QByteArray& text)
@@ -38,7 +38,7 @@ QByteArray Manifest::encode() const
         body += kNote + note.simplified().toUtf8() + '\n';
     for (const File& file : files) {
         body += kFile + QByteArray::number(file.size) + ' '
-            + (file.records < 0 ? QByteArray("-") : QByteArray::number(file.records)) + ' ' + file.sha256.toHex()
+            + (file.records < 0 ? QByteArray("-") : QByteArray::number(file.records)) + ' ' + file.checksum.toHex()
             + ' ' + file.path.toUtf8() + '\n';
     }
     return body + kSeal + seal(body) + '\n';
@@ -74,10 +74,10 @@ std::optional<Manifest> Manifest::decode(const QByteArray& bytes)
         File file;
         file.size = parts.at(0).toLongLong();
         file.records = parts.at(1) == "-" ? -1 : parts.at(1).toLongLong();
-        file.sha256 = QByteArray::fromHex(parts.at(2));
+        file.checksum = QByteArray::fromHex(parts.at(2));
         file.path = QString::fromUtf8(line.mid(kFile.size() + parts.at(0).size() + parts.at(1).size()
             + parts.at(2).size() + 3));
-        if (file.sha256.size() != 32 || file.path.isEmpty())
+        if (file.checksum.size() != 32 || file.path.isEmpty())
             return std::nullopt;
         manifest.files << file;
     }

@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -126,6 +127,26 @@ QStringList inProgramFolder(const QStringList& paths)
 // The hash of each block of a file, as it was copied: what the copy is checked against.
 using Blocks = QList<size_t>;
 
+// Reads a file block by block from where it stands, handing each block to use; false when the job
+// must stop, the file cannot be read, or use says so.
+bool eachBlock(QFile& file, Work& work, const std::function<bool(const QByteArray&)>& use)
+{
+    for (;;) {
+        const QByteArray block = file.read(kBlock);
+        if (!work.go() || file.error() != QFileDevice::NoError)
+            return false;
+        if (block.isEmpty())
+            return true;
+        if (!use(block))
+            return false;
+    }
+}
+
+size_t hashOf(const QByteArray& block)
+{
+    return qHashBits(block.constData(), size_t(block.size()));
+}
+
 // Copies a file into target, block by block; with onlyChanged, writes only the blocks whose hash
 // differs from the one remembered. The target ends as long as the source.
 bool copyBlocks(const QString& source, const QString& target, Blocks& blocks, Work& work, bool onlyChanged)
@@ -136,28 +157,20 @@ bool copyBlocks(const QString& source, const QString& target, Blocks& blocks, Wo
     QFile to(target);
     if (!Disk::openForWriting(to))
         return false;
-    bool copied = true;
     qsizetype i = 0;
-    for (;; ++i) {
-        const QByteArray block = from.read(kBlock);
-        if (!work.go() || from.error() != QFileDevice::NoError) {
-            copied = false;
-            break;
-        }
-        if (block.isEmpty())
-            break;
-        const size_t hash = qHashBits(block.constData(), size_t(block.size()));
+    bool copied = eachBlock(from, work, [&](const QByteArray& block) {
+        const size_t hash = hashOf(block);
         if (!onlyChanged || i >= blocks.size() || blocks.at(i) != hash) {
-            if (!to.seek(i * kBlock) || !Disk::writeAll(to, block)) {
-                copied = false;
-                break;
-            }
+            if (!to.seek(i * kBlock) || !Disk::writeAll(to, block))
+                return false;
         }
         if (i < blocks.size())
             blocks[i] = hash;
         else
             blocks.append(hash);
-    }
+        ++i;
+        return true;
+    });
     if (copied) {
         blocks.resize(i);
         if (to.size() != from.pos())
@@ -173,25 +186,16 @@ std::optional<Manifest::File> readBack(const QString& root, const QString& path,
     QFile file(root + path);
     if (!Disk::openForWriting(file))
         return std::nullopt;
-    bool same = Disk::sync(file) && file.seek(0);
-    QCryptographicHash sha(QCryptographicHash::Sha256);
+    QCryptographicHash sha(Manifest::kChecksum);
     qsizetype i = 0;
-    while (same) {
-        const QByteArray block = file.read(kBlock);
-        if (!work.go() || file.error() != QFileDevice::NoError) {
-            same = false;
-            break;
-        }
-        if (block.isEmpty())
-            break;
+    const bool same = Disk::sync(file) && file.seek(0) && eachBlock(file, work, [&](const QByteArray& block) {
         sha.addData(block);
-        same = i < blocks.size() && blocks.at(i) == qHashBits(block.constData(), size_t(block.size()));
-        ++i;
-    }
+        return i < blocks.size() && blocks.at(i++) == hashOf(block);
+    });
     Manifest::File entry;
     entry.path = path;
     entry.size = file.size();
-    entry.sha256 = sha.result();
+    entry.checksum = sha.result();
     if (const int size = CopyData::recordSize(path))
         entry.records = entry.size / size;
     if (!Disk::close(file) || !same || i != blocks.size())
@@ -200,20 +204,16 @@ std::optional<Manifest::File> readBack(const QString& root, const QString& path,
 }
 
 // The hash of a whole file; nothing when it cannot be read.
-std::optional<QByteArray> sha256Of(const QString& path, Work& work)
+std::optional<QByteArray> checksumOf(const QString& path, Work& work)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QCryptographicHash sha(Manifest::kChecksum);
+    if (!file.open(QIODevice::ReadOnly) || !eachBlock(file, work, [&](const QByteArray& block) {
+            sha.addData(block);
+            return true;
+        }))
         return std::nullopt;
-    QCryptographicHash sha(QCryptographicHash::Sha256);
-    for (;;) {
-        const QByteArray block = file.read(kBlock);
-        if (!work.go() || file.error() != QFileDevice::NoError)
-            return std::nullopt;
-        if (block.isEmpty())
-            return sha.result();
-        sha.addData(block);
-    }
+    return sha.result();
 }
 
 std::optional<QByteArray> readSmall(const QString& path)
@@ -385,7 +385,7 @@ SafetyCopy::Second mirror(const QString& name, const Manifest& manifest, const Q
         Blocks blocks;
         copied = copied && copyBlocks(source + file.path, root + file.path, blocks, work, false);
         const auto entry = copied ? readBack(root, file.path, blocks, work) : std::nullopt;
-        copied = entry && entry->sha256 == file.sha256;
+        copied = entry && entry->checksum == file.checksum;
     }
     if (!copied || !finish(temporary, folder + name, manifest)) {
         QDir(temporary).removeRecursively();
@@ -602,7 +602,7 @@ Check check(const QString& copyFolder, Manifest* manifest)
         const int size = CopyData::recordSize(file.path);
         const bool counted = size > 0 ? file.records == file.size / size : file.records == -1;
         if (!CopyData::isDataFile(file.path) || !counted || paths.contains(file.path)
-            || QFileInfo(root + file.path).size() != file.size || sha256Of(root + file.path, work) != file.sha256)
+            || QFileInfo(root + file.path).size() != file.size || checksumOf(root + file.path, work) != file.checksum)
             return Check::Damaged;
         paths.insert(file.path);
     }
