@@ -4,6 +4,7 @@
 // so they never go out of date.
 
 #include "CardScreen.h"
+#include "CopyKeeper.h"
 #include "ExportWindow.h"
 #include "Generator.h"
 #include "HelpTopic.h"
@@ -14,6 +15,7 @@
 #include "ProgramFolder.h"
 #include "Screens.h"
 #include "TfrmAvvio.h"
+#include "TfrmCopie.h"
 #include "TfrmMenuCatalogo.h"
 #include "TfrmMenuPrestiti.h"
 #include "TfrmMenuRiepilogoPrestiti.h"
@@ -131,6 +133,11 @@ QHash<QString, QImage> screenPictures()
             import.openFile(sheet);
             pictures.insert(QStringLiteral("importa"), picture(&import));
         }
+        const std::atomic<bool> never {false};
+        SafetyCopy::makeNow(QDateTime::currentDateTime(), never);
+        CopyKeeper keeper;
+        TfrmCopie copies(keeper, nullptr);
+        pictures.insert(QStringLiteral("copie"), picture(&copies));
     }
     Modal::stopTesting();
     MessageBox::stopRecording();

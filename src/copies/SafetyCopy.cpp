@@ -33,7 +33,8 @@ const QString kPartial = QStringLiteral(".temporanea");
 const QString kRestoring = QStringLiteral("Ripristino_in_corso.txt");
 const QString kNoteNow = QStringLiteral("Copia adesso");
 const QString kNoteBefore = QStringLiteral("Prima del ripristino della copia del %1");
-const QString kVersion = QStringLiteral(LETTORIA_VERSION);
+// The program's version, as the main menu shows it.
+const QString kVersion = QStringLiteral("3.0");
 
 // Copies are read and written a block at a time.
 constexpr qint64 kBlock = 1 << 20;
