@@ -112,12 +112,13 @@ int main(int argc, char* argv[])
     std::printf("%d libri, %d tesserati, %d prestiti; %d prove, mediana (minimo - massimo) in ms\n", books,
         members, loans, runs);
     const char* names[] = {"lettura dei file (pavimento)", "copia a mano, sincronizzata, senza controllo",
-        "copia di sicurezza (blocchi, riletta, indice)", "controllo di una copia", "ripristino (con la copia prima)"};
+        "copia di sicurezza (blocchi, riletta, indice)", "controllo di una copia",
+        "ripristino (con la copia prima)"};
     static_assert(std::size(names) == 5);
     for (size_t i = 0; i < t.size(); ++i)
         std::printf("%-48s %9.1f (%9.1f - %9.1f)\n", names[i], t[i].median(), t[i].min(), t[i].max());
-    std::printf("rapporto copia di sicurezza/copia a mano: %.2f; /lettura: %.2f\n", t[2].median() / t[1].median(),
-        t[2].median() / t[0].median());
+    std::printf("rapporto copia di sicurezza/copia a mano: %.2f; /lettura: %.2f\n",
+        t[2].median() / t[1].median(), t[2].median() / t[0].median());
     std::printf("spazio di una copia: %.1f MB; al massimo 26 copie tenute (14 giorni, 12 mesi): %.1f GB\n",
         copyBytes / 1e6, 26 * copyBytes / 1e9);
     return 0;

@@ -54,7 +54,8 @@ QStringList filesIn(const QString& folder)
         if (isTopLevelDataFile(name))
             files << name;
     }
-    QDirIterator attached(dir.filePath(kAttachments), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator attached(
+        dir.filePath(kAttachments), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (attached.hasNext())
         files << dir.relativeFilePath(attached.next());
     files.sort();

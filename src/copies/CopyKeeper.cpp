@@ -105,10 +105,8 @@ void CopyKeeper::runCopy(bool daily)
     auto made = std::make_shared<SafetyCopy::Made>();
     const QDateTime now = Clock::now();
     setNote(kRunning);
-    run(
-        [this, made, now, daily] {
-            *made = daily ? SafetyCopy::makeDaily(now, m_stop) : SafetyCopy::makeNow(now, m_stop);
-        },
+    run([this, made, now,
+            daily] { *made = daily ? SafetyCopy::makeDaily(now, m_stop) : SafetyCopy::makeNow(now, m_stop); },
         [this, made, daily] {
             if (made->outcome == SafetyCopy::Outcome::Busy)
                 setNote(kElsewhere);

@@ -38,8 +38,8 @@ QByteArray Manifest::encode() const
         body += kNote + note.simplified().toUtf8() + '\n';
     for (const File& file : files) {
         body += kFile + QByteArray::number(file.size) + ' '
-            + (file.records < 0 ? QByteArray("-") : QByteArray::number(file.records)) + ' ' + file.checksum.toHex()
-            + ' ' + file.path.toUtf8() + '\n';
+            + (file.records < 0 ? QByteArray("-") : QByteArray::number(file.records)) + ' '
+            + file.checksum.toHex() + ' ' + file.path.toUtf8() + '\n';
     }
     return body + kSeal + seal(body) + '\n';
 }
@@ -75,8 +75,8 @@ std::optional<Manifest> Manifest::decode(const QByteArray& bytes)
         file.size = parts.at(0).toLongLong();
         file.records = parts.at(1) == "-" ? -1 : parts.at(1).toLongLong();
         file.checksum = QByteArray::fromHex(parts.at(2));
-        file.path = QString::fromUtf8(line.mid(kFile.size() + parts.at(0).size() + parts.at(1).size()
-            + parts.at(2).size() + 3));
+        file.path = QString::fromUtf8(
+            line.mid(kFile.size() + parts.at(0).size() + parts.at(1).size() + parts.at(2).size() + 3));
         if (file.checksum.size() != 32 || file.path.isEmpty())
             return std::nullopt;
         manifest.files << file;

@@ -32,7 +32,8 @@ QList<QDateTime> copiesToRemove(const QList<QDateTime>& copies, const QDateTime&
     }
     QList<QDateTime> removed;
     for (const QDateTime& copy : copies) {
-        const bool kept = copy == newest || copy.date() >= recentFrom || monthly.value(monthOf(copy.date())) == copy;
+        const bool kept
+            = copy == newest || copy.date() >= recentFrom || monthly.value(monthOf(copy.date())) == copy;
         if (!kept)
             removed << copy;
     }

@@ -15,8 +15,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -54,7 +54,10 @@ public:
     }
 
     void hold(ArchiveLock* lock) { m_locks.push_back(lock); }
-    void letGo(ArchiveLock* lock) { m_locks.erase(std::remove(m_locks.begin(), m_locks.end(), lock), m_locks.end()); }
+    void letGo(ArchiveLock* lock)
+    {
+        m_locks.erase(std::remove(m_locks.begin(), m_locks.end(), lock), m_locks.end());
+    }
 
     // Called between blocks: false when the job must stop.
     bool go()
@@ -182,7 +185,8 @@ bool copyBlocks(const QString& source, const QString& target, Blocks& blocks, Wo
 
 // Syncs a copied file and reads it back: it must hold the blocks the source had. Its entry in the
 // list of the copy, when it does.
-std::optional<Manifest::File> readBack(const QString& root, const QString& path, const Blocks& blocks, Work& work)
+std::optional<Manifest::File> readBack(
+    const QString& root, const QString& path, const Blocks& blocks, Work& work)
 {
     QFile file(root + path);
     if (!Disk::openForWriting(file))
@@ -317,7 +321,8 @@ void prune(const QString& folder, const QDateTime& now)
 // Copies the program's data into the copies folder as the copy `name`, whose list is left in
 // `manifest`. With `locks`, the archives' locks are left held there (a restore replaces the archives
 // under them).
-bool makeCopy(const QString& name, const QString& note, Work& work, Manifest& manifest, std::unique_ptr<Locks>* locks)
+bool makeCopy(
+    const QString& name, const QString& note, Work& work, Manifest& manifest, std::unique_ptr<Locks>* locks)
 {
     const QString folder = SafetyCopy::copiesFolder(ProgramFolder::path());
     const QString temporary = folder + name + kPartial;
@@ -430,9 +435,8 @@ SafetyCopy::Made make(const QDateTime& now, const std::atomic<bool>& stop, bool 
     if (daily) {
         // Looked at once the lock is held: another computer may have made it meanwhile.
         const QStringList names = copyNames(folder);
-        const bool today = std::any_of(names.begin(), names.end(), [&](const QString& name) {
-            return SafetyCopy::dateOf(name).date() >= now.date();
-        });
+        const bool today = std::any_of(names.begin(), names.end(),
+            [&](const QString& name) { return SafetyCopy::dateOf(name).date() >= now.date(); });
         if (today || QFileInfo::exists(folder + kRestoring))
             return {SafetyCopy::Outcome::NotNeeded, QString(), SafetyCopy::Second::None};
     }
@@ -514,12 +518,14 @@ QString secondPlace()
 
 bool setSecondPlace(const QString& folder)
 {
-    return IniFile(ProgramFolder::file(kSettings)).write(kSection, kSecondKey, QDir::toNativeSeparators(folder));
+    return IniFile(ProgramFolder::file(kSettings))
+        .write(kSection, kSecondKey, QDir::toNativeSeparators(folder));
 }
 
 QDateTime dateOf(const QString& name)
 {
-    static const QRegularExpression form(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}$"));
+    static const QRegularExpression form(
+        QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}$"));
     if (!form.match(name).hasMatch())
         return QDateTime();
     return QDateTime::fromString(name, kNameFormat);
@@ -603,7 +609,8 @@ Check check(const QString& copyFolder, Manifest* manifest)
         const int size = CopyData::recordSize(file.path);
         const bool counted = size > 0 ? file.records == file.size / size : file.records == -1;
         if (!CopyData::isDataFile(file.path) || !counted || paths.contains(file.path)
-            || QFileInfo(root + file.path).size() != file.size || checksumOf(root + file.path, work) != file.checksum)
+            || QFileInfo(root + file.path).size() != file.size
+            || checksumOf(root + file.path, work) != file.checksum)
             return Check::Damaged;
         paths.insert(file.path);
     }
@@ -640,7 +647,8 @@ Restored restore(const QString& name, const QDateTime& now)
             checked = check;
     }
     if (checked != Check::Good) {
-        restored.outcome = checked == Check::Missing ? Restored::Outcome::Missing : Restored::Outcome::Damaged;
+        restored.outcome
+            = checked == Check::Missing ? Restored::Outcome::Missing : Restored::Outcome::Damaged;
         return restored;
     }
 
@@ -665,7 +673,8 @@ Restored restore(const QString& name, const QDateTime& now)
     const QString beforeFolder = folder + restored.safetyName + QLatin1Char('/');
     if (!moreLocks.held()
         || !Disk::replaceFile(folder + kRestoring,
-            (QStringLiteral("copia ") + name + QStringLiteral("\nprima ") + restored.safetyName + QLatin1Char('\n'))
+            (QStringLiteral("copia ") + name + QStringLiteral("\nprima ") + restored.safetyName
+                + QLatin1Char('\n'))
                 .toUtf8())) {
         restored.outcome = Restored::Outcome::Failed;
         return restored;
@@ -711,7 +720,8 @@ Recovered recoverInterruptedRestore()
     }
     const Locks locks(inProgramFolder(archives), work);
     QStringList changed;
-    if (locks.held() && locks.settle() && apply(beforeFolder, before, changed) && Disk::remove(folder + kRestoring))
+    if (locks.held() && locks.settle() && apply(beforeFolder, before, changed)
+        && Disk::remove(folder + kRestoring))
         recovered.outcome = Recovered::Outcome::Undone;
     return recovered;
 }

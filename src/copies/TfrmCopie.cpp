@@ -43,7 +43,8 @@ const QString kThere = QStringLiteral("Seconda cartella");
 const QString kBoth = QStringLiteral("Entrambe le cartelle");
 
 const QString kChooseTitle = QStringLiteral("Selezionare la seconda cartella delle copie di sicurezza.");
-const QString kNoCopy = QStringLiteral("Attenzione: selezionare nell'elenco la copia di sicurezza da ripristinare.");
+const QString kNoCopy
+    = QStringLiteral("Attenzione: selezionare nell'elenco la copia di sicurezza da ripristinare.");
 const QString kAskRestore = QStringLiteral(
     "Si vuole ripristinare la copia di sicurezza del %1?\n\r\n\rGli archivi, i registri dei prestiti, le "
     "fotografie, i documenti allegati, i dati delle tessere e la password torneranno com'erano in quel "
@@ -75,8 +76,8 @@ const QString kRestoreMixed = QStringLiteral(
 const QString kInsideProgram = QStringLiteral(
     "Attenzione: la seconda cartella deve trovarsi fuori dalla cartella del programma, meglio se su un "
     "altro disco o su una chiavetta USB.");
-const QString kSecondSaved = QStringLiteral(
-    "Da ora ogni copia di sicurezza sar\u00E0 scritta anche nella cartella %1.");
+const QString kSecondSaved
+    = QStringLiteral("Da ora ogni copia di sicurezza sar\u00E0 scritta anche nella cartella %1.");
 const QString kSettingsFailed = QStringLiteral(
     "Attenzione: il sistema non permette di salvare la scelta della seconda cartella.\n\r\n\rAccertarsi di "
     "possedere i privilegi di scrittura nella cartella di installazione del programma.");
@@ -101,7 +102,10 @@ public:
     }
     const QList<SafetyCopy::Listed>& copies() const { return m_copies; }
 
-    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(m_copies.size()); }
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_copies.size());
+    }
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 8; }
     QVariant data(const QModelIndex& index, int role) const override
     {
@@ -135,8 +139,8 @@ public:
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return QVariant();
         static const QStringList headers = {QStringLiteral("Data"), QStringLiteral("Dimensione"),
-            QStringLiteral("Libri"), QStringLiteral("DVD"), QStringLiteral("Utenti"), QStringLiteral("Prestiti"),
-            QStringLiteral("Dove si trova"), QStringLiteral("Note")};
+            QStringLiteral("Libri"), QStringLiteral("DVD"), QStringLiteral("Utenti"),
+            QStringLiteral("Prestiti"), QStringLiteral("Dove si trova"), QStringLiteral("Note")};
         return headers.value(section);
     }
 
@@ -157,13 +161,16 @@ TfrmCopie::TfrmCopie(CopyKeeper& keeper, QWidget* parent)
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setPixmap(Artwork::logo(QSize(260, 74)));
     QFrame* bar = whiteBox(this);
-    cmdCopia = makeBarButton(bar, QStringLiteral("cmdCopia"), QStringLiteral("&Copia adesso"), Artwork::Symbol::Copies);
-    cmdRipristina
-        = makeBarButton(bar, QStringLiteral("cmdRipristina"), QStringLiteral("&Ripristina"), Artwork::Symbol::Restore);
-    cmdApri = makeBarButton(bar, QStringLiteral("cmdApri"), QStringLiteral("&Apri cartella"), Artwork::Symbol::Folder);
+    cmdCopia = makeBarButton(
+        bar, QStringLiteral("cmdCopia"), QStringLiteral("&Copia adesso"), Artwork::Symbol::Copies);
+    cmdRipristina = makeBarButton(
+        bar, QStringLiteral("cmdRipristina"), QStringLiteral("&Ripristina"), Artwork::Symbol::Restore);
+    cmdApri = makeBarButton(
+        bar, QStringLiteral("cmdApri"), QStringLiteral("&Apri cartella"), Artwork::Symbol::Folder);
     cmdSeconda = makeBarButton(
         bar, QStringLiteral("cmdSeconda"), QStringLiteral("&Seconda cartella"), Artwork::Symbol::Export);
-    cmdNessuna = makeBarButton(bar, QStringLiteral("cmdNessuna"), QStringLiteral("&Togli seconda"), Artwork::Symbol::Clear);
+    cmdNessuna = makeBarButton(
+        bar, QStringLiteral("cmdNessuna"), QStringLiteral("&Togli seconda"), Artwork::Symbol::Clear);
     cmdGuida = makeBarButton(bar, QStringLiteral("cmdGuida"), QStringLiteral("Guida"), Artwork::Symbol::Help);
     cmdEsci = makeBarButton(bar, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), Artwork::Symbol::Exit);
     auto* buttons = new QHBoxLayout(bar);
@@ -176,7 +183,8 @@ TfrmCopie::TfrmCopie(CopyKeeper& keeper, QWidget* parent)
     lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
     grdCopie = gridView(QStringLiteral("grdCopie"), m_copies, this);
     grdCopie->horizontalHeader()->setStretchLastSection(true);
-    for (const auto& [column, width] : {std::pair {0, 130}, {1, 95}, {2, 75}, {3, 65}, {4, 75}, {5, 75}, {6, 180}})
+    for (const auto& [column, width] :
+        {std::pair {0, 130}, {1, 95}, {2, 75}, {3, 65}, {4, 75}, {5, 75}, {6, 180}})
         grdCopie->setColumnWidth(column, width);
     lblSeconda = new QLabel(this);
     lblSeconda->setObjectName(QStringLiteral("lblSeconda"));
@@ -206,7 +214,8 @@ TfrmCopie::TfrmCopie(CopyKeeper& keeper, QWidget* parent)
         QStringLiteral("Riporta i dati com'erano nella copia scelta, dopo aver salvato quelli attuali."));
     m_status->describe(cmdApri, QStringLiteral("Apre la cartella delle copie di sicurezza."));
     m_status->describe(cmdSeconda,
-        QStringLiteral("Sceglie una seconda cartella (altro disco, chiavetta USB) dove scrivere ogni copia."));
+        QStringLiteral(
+            "Sceglie una seconda cartella (altro disco, chiavetta USB) dove scrivere ogni copia."));
     m_status->describe(cmdNessuna, QStringLiteral("Non scrive pi\u00F9 le copie nella seconda cartella."));
     m_status->describe(cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
     m_status->describe(cmdEsci, QStringLiteral("Chiude la finestra delle copie di sicurezza."));
@@ -216,7 +225,8 @@ TfrmCopie::TfrmCopie(CopyKeeper& keeper, QWidget* parent)
     connect(cmdApri, &QToolButton::clicked, this, &TfrmCopie::cmdApriClick);
     connect(cmdSeconda, &QToolButton::clicked, this, &TfrmCopie::cmdSecondaClick);
     connect(cmdNessuna, &QToolButton::clicked, this, &TfrmCopie::cmdNessunaClick);
-    connect(cmdGuida, &QToolButton::clicked, this, [this] { TfrmGuida::showTopic(this, QStringLiteral("copie")); });
+    connect(cmdGuida, &QToolButton::clicked, this,
+        [this] { TfrmGuida::showTopic(this, QStringLiteral("copie")); });
     connect(cmdEsci, &QToolButton::clicked, this, &QDialog::reject);
     // Enter on a copy restores it, as a double click does.
     connect(grdCopie, &QTableView::activated, this, &TfrmCopie::cmdRipristinaClick);
@@ -333,7 +343,8 @@ void TfrmCopie::cmdApriClick()
 void TfrmCopie::cmdSecondaClick()
 {
     const QString current = SafetyCopy::secondPlace();
-    const QString folder = Dialogs::chooseFolder(this, kChooseTitle, current.isEmpty() ? QDir::homePath() : current);
+    const QString folder
+        = Dialogs::chooseFolder(this, kChooseTitle, current.isEmpty() ? QDir::homePath() : current);
     if (folder.isEmpty())
         return;
     const QString program = QDir(ProgramFolder::path()).canonicalPath();

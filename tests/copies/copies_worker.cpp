@@ -21,8 +21,8 @@ int main(int argc, char* argv[])
     if (args.at(0) == QLatin1String("copy")) {
         const std::atomic<bool> never {false};
         const QDateTime now = QDateTime::fromString(args.at(2), Qt::ISODate);
-        const SafetyCopy::Made made
-            = args.at(3) == QLatin1String("1") ? SafetyCopy::makeDaily(now, never) : SafetyCopy::makeNow(now, never);
+        const SafetyCopy::Made made = args.at(3) == QLatin1String("1") ? SafetyCopy::makeDaily(now, never)
+                                                                       : SafetyCopy::makeNow(now, never);
         QTextStream(stdout) << int(made.outcome) << ' ' << made.name << Qt::endl;
         return 0;
     }

@@ -158,7 +158,8 @@ private slots:
         QCOMPARE(filesOf(fixture.folder()), original);
         // The state before the restore was copied first: restoring it undoes the restore.
         QCOMPARE(restored.safetyName, QString("2015-06-10_11-30-00"));
-        QCOMPARE(SafetyCopy::list().first().note, QString("Prima del ripristino della copia del 10/06/2015 10:30"));
+        QCOMPARE(SafetyCopy::list().first().note,
+            QString("Prima del ripristino della copia del 10/06/2015 10:30"));
         QCOMPARE(SafetyCopy::restore(restored.safetyName, TestFixture::fixedNow().addSecs(7200)).outcome,
             SafetyCopy::Restored::Outcome::Done);
         QCOMPARE(filesOf(fixture.folder()), changed);
@@ -191,7 +192,8 @@ private slots:
         const std::atomic<bool> never {false};
         const QDateTime morning = TestFixture::fixedNow();
         QCOMPARE(SafetyCopy::makeDaily(morning, never).outcome, SafetyCopy::Outcome::Done);
-        QCOMPARE(SafetyCopy::makeDaily(morning.addSecs(5 * 3600), never).outcome, SafetyCopy::Outcome::NotNeeded);
+        QCOMPARE(
+            SafetyCopy::makeDaily(morning.addSecs(5 * 3600), never).outcome, SafetyCopy::Outcome::NotNeeded);
         // The next day, even before 24 hours have passed.
         QCOMPARE(SafetyCopy::makeDaily(morning.addSecs(16 * 3600), never).outcome, SafetyCopy::Outcome::Done);
         QCOMPARE(copyFolders(fixture.folder()), (QStringList {"2015-06-10_10-30-00", "2015-06-11_02-30-00"}));
@@ -207,8 +209,9 @@ private slots:
         keeper.startDay(nullptr);
         QVERIFY(keeper.busy());
         QTRY_VERIFY(!keeper.busy());
-        QCOMPARE(notes, (QStringList {"Nessuna copia di sicurezza", "Copia di sicurezza in corso\u2026",
-                            "Ultima copia di sicurezza: 10/06/2015 10:30"}));
+        QCOMPARE(notes,
+            (QStringList {"Nessuna copia di sicurezza", "Copia di sicurezza in corso\u2026",
+                "Ultima copia di sicurezza: 10/06/2015 10:30"}));
         keeper.startDay(nullptr);
         QTRY_VERIFY(!keeper.busy());
         QCOMPARE(copyFolders(fixture.folder()).size(), 1);
@@ -249,14 +252,16 @@ private slots:
         copies << newYear;
         // January leaves the year; of December's older days only the newest stays.
         QCOMPARE(copiesToRemove(copies, newYear),
-            (QList<QDateTime> {QDateTime(QDate(2015, 1, 31), QTime(9, 0)), QDateTime(QDate(2015, 12, 17), QTime(9, 0))}));
+            (QList<QDateTime> {
+                QDateTime(QDate(2015, 1, 31), QTime(9, 0)), QDateTime(QDate(2015, 12, 17), QTime(9, 0))}));
     }
 
     void retentionNeverRemovesTheNewest()
     {
-        const QList<QDateTime> old = {QDateTime(QDate(2012, 3, 1), QTime(9, 0)),
-            QDateTime(QDate(2013, 5, 2), QTime(9, 0))};
-        QCOMPARE(copiesToRemove(old, QDateTime(QDate(2015, 6, 10), QTime(9, 0))), QList<QDateTime> {old.first()});
+        const QList<QDateTime> old
+            = {QDateTime(QDate(2012, 3, 1), QTime(9, 0)), QDateTime(QDate(2013, 5, 2), QTime(9, 0))};
+        QCOMPARE(
+            copiesToRemove(old, QDateTime(QDate(2015, 6, 10), QTime(9, 0))), QList<QDateTime> {old.first()});
     }
 
     void retentionRemovesOldCopyFolders()
@@ -394,7 +399,8 @@ private slots:
             QCOMPARE(SafetyCopy::recoverInterruptedRestore().outcome, SafetyCopy::Recovered::Outcome::Undone);
         QCOMPARE(SafetyCopy::recoverInterruptedRestore().outcome, SafetyCopy::Recovered::Outcome::Nothing);
         // Only the sync of a folder after a file was in place may fail unseen: then the restore is whole.
-        QCOMPARE(filesOf(fixture.folder()), restored.outcome == SafetyCopy::Restored::Outcome::Done ? copied : before);
+        QCOMPARE(filesOf(fixture.folder()),
+            restored.outcome == SafetyCopy::Restored::Outcome::Done ? copied : before);
         QVERIFY(!QFileInfo::exists(fixture.file(kCopies + "/Ripristino_in_corso.txt")));
     }
 
@@ -409,7 +415,8 @@ private slots:
         int crashes = 0;
         for (int step = 1;; step += 3) {
             QProcess worker;
-            worker.start(QStringLiteral(COPIES_WORKER), {"restore", fixture.folder(), name, later, QString::number(step)});
+            worker.start(QStringLiteral(COPIES_WORKER),
+                {"restore", fixture.folder(), name, later, QString::number(step)});
             QVERIFY(worker.waitForFinished(60000));
             if (worker.exitCode() != Disk::kCrashExitCode)
                 break;
@@ -428,7 +435,8 @@ private slots:
         const QString now = TestFixture::fixedNow().toString(Qt::ISODate);
         for (int step = 1;; step += 2) {
             QProcess worker;
-            worker.start(QStringLiteral(COPIES_WORKER), {"copy", fixture.folder(), now, "0", QString::number(step)});
+            worker.start(
+                QStringLiteral(COPIES_WORKER), {"copy", fixture.folder(), now, "0", QString::number(step)});
             QVERIFY(worker.waitForFinished(60000));
             if (worker.exitCode() != Disk::kCrashExitCode)
                 break;
@@ -459,31 +467,35 @@ private slots:
             QFile file(copy + "/Libri.pro");
             QVERIFY(file.resize(3237 * 2));
         });
-        QTest::newRow("a list edited by hand") << std::function<void(const QString&)>([](const QString& copy) {
-            QFile file(copy + "/Indice_copia.txt");
-            QVERIFY(file.open(QIODevice::Append));
-            file.write("file 1 - 0000000000000000000000000000000000000000000000000000000000000000 4.jpg\n");
-        });
-        QTest::newRow("a list that lies about the records") << std::function<void(const QString&)>(
-            [](const QString& copy) {
-                rewriteManifest(copy, [](Manifest& m) {
-                    for (Manifest::File& file : m.files) {
-                        if (file.path == "Libri.pro")
-                            file.records = 30;
-                    }
-                });
-            });
-        QTest::newRow("a list that lies about a size") << std::function<void(const QString&)>(
-            [](const QString& copy) { rewriteManifest(copy, [](Manifest& m) { m.files.first().size += 1; }); });
-        QTest::newRow("a list naming a file outside the program's data") << std::function<void(const QString&)>(
-            [](const QString& copy) {
-                QFile::copy(copy + "/1.jpg", copy + "/Documenti_Allegati/x");
-                rewriteManifest(copy, [](Manifest& m) {
-                    Manifest::File outside = m.files.first();
-                    outside.path = "Documenti_Allegati/../../fuori.jpg";
-                    m.files << outside;
-                });
-            });
+        QTest::newRow("a list edited by hand")
+            << std::function<void(const QString&)>([](const QString& copy) {
+                   QFile file(copy + "/Indice_copia.txt");
+                   QVERIFY(file.open(QIODevice::Append));
+                   file.write(
+                       "file 1 - 0000000000000000000000000000000000000000000000000000000000000000 4.jpg\n");
+               });
+        QTest::newRow("a list that lies about the records")
+            << std::function<void(const QString&)>([](const QString& copy) {
+                   rewriteManifest(copy, [](Manifest& m) {
+                       for (Manifest::File& file : m.files) {
+                           if (file.path == "Libri.pro")
+                               file.records = 30;
+                       }
+                   });
+               });
+        QTest::newRow("a list that lies about a size")
+            << std::function<void(const QString&)>([](const QString& copy) {
+                   rewriteManifest(copy, [](Manifest& m) { m.files.first().size += 1; });
+               });
+        QTest::newRow("a list naming a file outside the program's data")
+            << std::function<void(const QString&)>([](const QString& copy) {
+                   QFile::copy(copy + "/1.jpg", copy + "/Documenti_Allegati/x");
+                   rewriteManifest(copy, [](Manifest& m) {
+                       Manifest::File outside = m.files.first();
+                       outside.path = "Documenti_Allegati/../../fuori.jpg";
+                       m.files << outside;
+                   });
+               });
         QTest::newRow("no list") << std::function<void(const QString&)>(
             [](const QString& copy) { QVERIFY(QFile::remove(copy + "/Indice_copia.txt")); });
     }
@@ -558,8 +570,9 @@ private slots:
             outcomes << QString::fromUtf8(process->readAllStandardOutput()).section(' ', 0, 0);
         }
         outcomes.sort();
-        QCOMPARE(outcomes, (QStringList {QString::number(int(SafetyCopy::Outcome::Done)),
-                               QString::number(int(SafetyCopy::Outcome::NotNeeded))}));
+        QCOMPARE(outcomes,
+            (QStringList {QString::number(int(SafetyCopy::Outcome::Done)),
+                QString::number(int(SafetyCopy::Outcome::NotNeeded))}));
         QCOMPARE(copyFolders(fixture.folder()), QStringList {"2015-06-10_10-30-00"});
     }
 };

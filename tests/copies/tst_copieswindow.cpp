@@ -61,7 +61,8 @@ private slots:
     void thePasswordStartsTheDaysCopyAndTheMenuNotesIt()
     {
         logIn();
-        QCOMPARE(screens->frmAvvio()->lblCopie->text(), QString("Ultima copia di sicurezza: 10/06/2015 10:30"));
+        QCOMPARE(
+            screens->frmAvvio()->lblCopie->text(), QString("Ultima copia di sicurezza: 10/06/2015 10:30"));
         QCOMPARE(SafetyCopy::list().size(), 1);
         QCOMPARE(SafetyCopy::list().first().books, 1);
     }
@@ -71,8 +72,8 @@ private slots:
     {
         logIn();
         TfrmAvvio* menu = screens->frmAvvio();
-        const QList<ClickableLabel*> areas = {menu->imgAnagrafica, menu->imgTessere, menu->imgLibri, menu->imgDVD,
-            menu->imgPrestiti, menu->imgCatalogo};
+        const QList<ClickableLabel*> areas = {menu->imgAnagrafica, menu->imgTessere, menu->imgLibri,
+            menu->imgDVD, menu->imgPrestiti, menu->imgCatalogo};
         QList<QRect> places;
         for (ClickableLabel* area : areas) {
             places << area->geometry();
@@ -81,7 +82,8 @@ private slots:
         QVERIFY(menu->imgCopie->isVisible());
         QCOMPARE(menu->imgCopie->geometry().bottom(), menu->imgEsci->geometry().bottom());
         QVERIFY(menu->imgCopie->geometry().right() < menu->imgEsci->geometry().left());
-        menu->lblCopie->setText(QStringLiteral("Copia di sicurezza in corso\u2026 e una nota molto pi\u00F9 lunga"));
+        menu->lblCopie->setText(
+            QStringLiteral("Copia di sicurezza in corso\u2026 e una nota molto pi\u00F9 lunga"));
         QApplication::processEvents();
         for (int i = 0; i < areas.size(); ++i)
             QCOMPARE(areas.at(i)->geometry(), places.at(i));
@@ -116,7 +118,8 @@ private slots:
         QTest::keyClick(menu->imgCopie, Qt::Key_Return);
         QVERIFY(Modal::opened().contains("frmCopie"));
         QCOMPARE(TestFixture::messages().size(), 2);
-        QVERIFY(TestFixture::messages().at(0).startsWith("Si vuole ripristinare la copia di sicurezza del 10/06/2015 10:30?"));
+        QVERIFY(TestFixture::messages().at(0).startsWith(
+            "Si vuole ripristinare la copia di sicurezza del 10/06/2015 10:30?"));
         QVERIFY(TestFixture::messages().at(1).startsWith("Ripristino completato"));
         QCOMPARE(rows, (QStringList {"Prima del ripristino della copia del 10/06/2015 10:30", ""}));
         QCOMPARE(Archive<TSchedaLibro>().read(1)->Titolo, QString("Il Gattopardo"));
@@ -155,12 +158,13 @@ private slots:
 
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
             QTRY_COMPARE(SafetyCopy::secondPlace(), QDir::toNativeSeparators(stick.path()));
-            QCOMPARE(window.lblSeconda->text(), "Seconda cartella: " + QDir::toNativeSeparators(stick.path()));
+            QCOMPARE(
+                window.lblSeconda->text(), "Seconda cartella: " + QDir::toNativeSeparators(stick.path()));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
             QTRY_COMPARE(window.grdCopie->model()->rowCount(), 2);
             QVERIFY(!screens->copyKeeper()->busy());
-            QCOMPARE(window.grdCopie->model()->index(0, 6).data().toString(),
-                QString("Entrambe le cartelle"));
+            QCOMPARE(
+                window.grdCopie->model()->index(0, 6).data().toString(), QString("Entrambe le cartelle"));
             QVERIFY(window.cmdCopia->isEnabled());
             QTest::keyClick(window.grdCopie, Qt::Key_Escape);
             closed = !window.isVisible();
