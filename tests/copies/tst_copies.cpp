@@ -377,8 +377,10 @@ private slots:
         QVERIFY(steps > copySteps + 10);
         for (int step = 1; step <= steps; ++step) {
             QTest::addRow("once %d", step) << step << int(Disk::Failing::Once);
-            if (step > copySteps - 5)
+            if (step > copySteps - 5) {
                 QTest::addRow("alternately %d", step) << step << int(Disk::Failing::Alternately);
+                QTest::addRow("for good %d", step) << step << int(Disk::Failing::ForGood);
+            }
         }
     }
     void everyFailedStepOfARestoreLeavesTheDataAsTheyWere()
