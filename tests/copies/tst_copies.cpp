@@ -218,6 +218,25 @@ private slots:
         QVERIFY(TestFixture::messages().isEmpty());
     }
 
+    // A full disk: no copy, the main menu's note says so, and one message tells what to do.
+    void aFailedDailyCopyIsNotedAndSaid()
+    {
+        TestFixture fixture;
+        writeData(fixture);
+        CopyKeeper keeper;
+        QString note;
+        connect(&keeper, &CopyKeeper::noteChanged, this, [&](const QString& text) { note = text; });
+        Disk::inject(Disk::Fault::Full, 3);
+        keeper.startDay(nullptr);
+        QTRY_VERIFY(!keeper.busy());
+        Disk::clearFaults();
+        QCOMPARE(note, QString("Copia di sicurezza non riuscita"));
+        QCOMPARE(TestFixture::messages().size(), 1);
+        QVERIFY(TestFixture::messages().first().startsWith(
+            "Attenzione: non \u00E8 stato possibile completare la copia di sicurezza"));
+        QVERIFY(QDir(fixture.file(kCopies)).isEmpty());
+    }
+
     void aCopyStoppedByTheProgramsEndLeavesNothing()
     {
         TestFixture fixture;
