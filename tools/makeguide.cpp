@@ -4,6 +4,7 @@
 // so they never go out of date.
 
 #include "CatalogueScreen.h"
+#include "CopyKeeper.h"
 #include "ExportWindow.h"
 #include "Generator.h"
 #include "HelpTopic.h"
@@ -15,6 +16,7 @@
 #include "Screens.h"
 #include "TfrmAnagrafica.h"
 #include "TfrmAvvio.h"
+#include "TfrmCopie.h"
 #include "TfrmMenuCatalogo.h"
 #include "TfrmMenuPrestiti.h"
 #include "TfrmMenuRiepilogoPrestiti.h"
@@ -133,6 +135,11 @@ QHash<QString, QImage> screenPictures()
             import.openFile(sheet);
             pictures.insert(QStringLiteral("importa"), picture(&import));
         }
+        const std::atomic<bool> never {false};
+        SafetyCopy::makeNow(QDateTime::currentDateTime(), never);
+        CopyKeeper keeper;
+        TfrmCopie copies(keeper, nullptr);
+        pictures.insert(QStringLiteral("copie"), picture(&copies));
     }
     Modal::stopTesting();
     MessageBox::stopRecording();

@@ -1,9 +1,12 @@
 #include "Screens.h"
 
 #include "CatalogueScreen.h"
+#include "CopyKeeper.h"
+#include "Modal.h"
 #include "TfrmAnagrafica.h"
 #include "TfrmAvvio.h"
 #include "TfrmCambiaPassword.h"
+#include "TfrmCopie.h"
 #include "TfrmMenuCatalogo.h"
 #include "TfrmMenuPrestiti.h"
 #include "TfrmMenuRiepilogoPrestiti.h"
@@ -15,16 +18,21 @@
 #include "VisitorMode.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWindow>
 
 Screens::Screens()
+    : m_copies(new CopyKeeper(this))
 {
     auto* password = window<TfrmPassword>();
     auto* menu = window<TfrmAvvio>();
     auto* changePassword = window<TfrmCambiaPassword>();
-    connect(password, &TfrmPassword::accepted, this, [password, menu] {
+    connect(password, &TfrmPassword::accepted, this, [this, password, menu] {
         menu->showMaximized();
         password->hide();
+        // Once a run, after the password: the day's safety copy, made while the librarian works.
+        if (!std::exchange(m_dayStarted, true))
+            m_copies->startDay(menu);
     });
     connect(password, &TfrmPassword::changeRequested, this,
         [this, password, changePassword] { showInstead(changePassword, password); });
@@ -34,12 +42,15 @@ Screens::Screens()
         password->resetField();
     });
     connect(menu, &TfrmAvvio::quitRequested, this, &Screens::endProgram);
+    connect(menu, &TfrmAvvio::copiesRequested, this, &Screens::openCopies);
+    connect(m_copies, &CopyKeeper::noteChanged, menu->lblCopie, &QLabel::setText);
     connect(menu, &TfrmAvvio::areaChosen, this, [this](TfrmAvvio::Area area) { openArea(int(area)); });
 }
 
 // The last built goes first.
 Screens::~Screens()
 {
+    m_copies->stop();
     while (!m_windows.empty())
         m_windows.pop_back();
 }
@@ -216,6 +227,15 @@ void Screens::openConsultation()
         dropNativeWindow(window);
 }
 
+// Visitors never reach the copies: the main menu is gone for good once they browse.
+void Screens::openCopies()
+{
+    if (VisitorMode::isOn())
+        return;
+    TfrmCopie copies(*m_copies, window<TfrmAvvio>());
+    Modal::exec(copies);
+}
+
 bool Screens::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -247,6 +267,8 @@ void Screens::endProgram()
 {
     for (const auto& window : m_windows)
         window->hide();
+    // A copy under way stops at once and leaves nothing behind.
+    m_copies->stop();
     emit programEnded();
     QCoreApplication::quit();
 }

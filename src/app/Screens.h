@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+class CopyKeeper;
 class QWidget;
 
 // Owns the persistent windows and moves the user between them: show one, hide the other. The
@@ -23,6 +24,7 @@ public:
     // windows and the main menu exist from the start; the work screens are built the first time
     // they are opened and kept from then on.
     template <class Window> Window* window() { return static_cast<Window*>(window(typeid(Window))); }
+    CopyKeeper* copyKeeper() const { return m_copies; }
 
 signals:
     void programEnded();
@@ -39,6 +41,7 @@ private:
     template <class Screen> Screen* backToMenu(Screen* screen);
     template <class Screen> Screen* backToCatalogueMenu(Screen* screen);
     void openConsultation();
+    void openCopies();
     // Every persistent window built so far but the consultation's.
     QList<QWidget*> managementWindows() const;
     void showInstead(QWidget* shown, QWidget* hidden);
@@ -50,4 +53,6 @@ private:
 
     // In the order built.
     std::vector<std::unique_ptr<QWidget>> m_windows;
+    CopyKeeper* m_copies;
+    bool m_dayStarted = false;
 };

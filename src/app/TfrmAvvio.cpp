@@ -90,6 +90,11 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     icoSito->setToolTip(Maker::kWebText);
     imgEsci = picture(QStringLiteral("imgEsci"), Artwork::icon(Artwork::Symbol::Exit, 44));
     imgEsci->setToolTip(QStringLiteral("Esci"));
+    imgCopie = picture(QStringLiteral("imgCopie"), Artwork::icon(Artwork::Symbol::Copies, 44));
+    imgCopie->setToolTip(QStringLiteral("Copie di sicurezza"));
+    lblCopie = new QLabel(panel);
+    lblCopie->setObjectName(QStringLiteral("lblCopie"));
+    lblCopie->setStyleSheet(QStringLiteral("color: #1f3a5f; font: 9pt 'Liberation Sans';"));
 
     icoIcona = new QLabel(panel);
     icoIcona->setObjectName(QStringLiteral("icoIcona"));
@@ -146,11 +151,18 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     footerLeft->setSpacing(6);
     footerLeft->addWidget(icoSito, 0, Qt::AlignLeft);
     footerLeft->addWidget(imgCopyright, 0, Qt::AlignLeft);
+    auto* footerMiddle = new QVBoxLayout;
+    footerMiddle->setSpacing(2);
+    footerMiddle->addStretch();
+    footerMiddle->addWidget(icoVersione, 0, Qt::AlignHCenter);
+    footerMiddle->addWidget(lblCopie, 0, Qt::AlignHCenter);
     auto* footer = new QHBoxLayout;
     footer->addLayout(footerLeft);
     footer->addStretch();
-    footer->addWidget(icoVersione, 0, Qt::AlignBottom);
+    footer->addLayout(footerMiddle);
     footer->addStretch();
+    footer->addWidget(imgCopie, 0, Qt::AlignBottom);
+    footer->addSpacing(12);
     footer->addWidget(imgEsci, 0, Qt::AlignBottom);
 
     auto* content = new QVBoxLayout(panel);
@@ -171,12 +183,13 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     connect(imgCopyright, &ClickableLabel::clicked, this, &TfrmAvvio::imgCopyrightClick);
     connect(icoSito, &ClickableLabel::clicked, this, &TfrmAvvio::icoSitoClick);
     connect(imgEsci, &ClickableLabel::clicked, this, &TfrmAvvio::quitRequested);
+    connect(imgCopie, &ClickableLabel::clicked, this, &TfrmAvvio::copiesRequested);
 
     // Tab goes through the areas as they are read, then the other commands.
     QList<QWidget*> order;
     for (const AreaLook& look : kAreas)
         order << this->*look.picture;
-    order << imgGuida << imgInfo << icoSito << imgCopyright << imgEsci;
+    order << imgGuida << imgInfo << icoSito << imgCopyright << imgCopie << imgEsci;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
     Keys::bind(imgGuida, Keys::standard(QStringLiteral("imgGuida")));

@@ -5,7 +5,7 @@
 class ClickableLabel;
 class QLabel;
 
-// The main menu: six work areas, information, help, credits, web site and exit. Tab and the
+// The main menu: six work areas, information, help, credits, web site, safety copies and exit. Tab and the
 // arrows reach each of them, Enter or the space bar open it, F1 opens the help.
 class TfrmAvvio : public QWidget {
     Q_OBJECT
@@ -31,6 +31,9 @@ public:
     ClickableLabel* imgCopyright;
     ClickableLabel* icoSito;
     ClickableLabel* imgEsci;
+    ClickableLabel* imgCopie;
+    // The note of the safety copies: the copy under way, or the date of the last one.
+    QLabel* lblCopie;
     QLabel* icoTitolo;
     QLabel* icoSottotitolo;
     QLabel* icoIcona;
@@ -40,6 +43,7 @@ signals:
     void areaChosen(TfrmAvvio::Area area);
     // imgEsci, or the window closed: the program ends at once.
     void quitRequested();
+    void copiesRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

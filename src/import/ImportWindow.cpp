@@ -196,23 +196,6 @@ QString encodingName(SheetFile::Encoding encoding)
     return QString();
 }
 
-// A grid over a model, with the look of the export window's.
-QTableView* grid(const QString& name, QAbstractItemModel* model, QWidget* parent)
-{
-    auto* view = new QTableView(parent);
-    view->setObjectName(name);
-    view->setModel(model);
-    view->setAlternatingRowColors(true);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(21);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setTabKeyNavigation(false);
-    return view;
-}
-
 // A command of the window's bar; the standard key of its name (Keys::standard), or the key given.
 QToolButton* commandButton(QWidget* parent, const char* name, const QString& text, Artwork::Symbol symbol,
     const QKeySequence& key = QKeySequence())
@@ -537,7 +520,7 @@ ImportWindow::ImportWindow(const ImportTable& table, QWidget* parent)
     chkIntestazioni->setObjectName(QStringLiteral("chkIntestazioni"));
     chkIntestazioni->setChecked(true);
 
-    grdColonne = grid(QStringLiteral("grdColonne"), m_columns, this);
+    grdColonne = gridView(QStringLiteral("grdColonne"), m_columns, this);
     grdColonne->setItemDelegateForColumn(3, new TargetDelegate(table, grdColonne));
     grdColonne->setEditTriggers(QAbstractItemView::AllEditTriggers);
     grdColonne->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -545,12 +528,12 @@ ImportWindow::ImportWindow(const ImportTable& table, QWidget* parent)
     grdColonne->setColumnWidth(0, 70);
     grdColonne->setColumnWidth(1, 220);
     grdColonne->setColumnWidth(2, 300);
-    grdAnteprima = grid(QStringLiteral("grdAnteprima"), m_preview, this);
+    grdAnteprima = gridView(QStringLiteral("grdAnteprima"), m_preview, this);
     grdAnteprima->setColumnWidth(0, 50);
     grdAnteprima->setColumnWidth(1, 200);
     for (int c = 2; c < m_preview->columnCount(QModelIndex()); ++c)
         grdAnteprima->setColumnWidth(c, m_preview->columnWidth(c));
-    grdScartate = grid(QStringLiteral("grdScartate"), m_report, this);
+    grdScartate = gridView(QStringLiteral("grdScartate"), m_report, this);
     grdScartate->horizontalHeader()->setStretchLastSection(true);
     grdScartate->setColumnWidth(0, 50);
     grdScartate->setColumnWidth(1, 200);

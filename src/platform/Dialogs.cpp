@@ -106,6 +106,16 @@ QString Dialogs::saveFile(QWidget* parent, const QString& title, const QString& 
     return chooseFile(dialog);
 }
 
+QString Dialogs::chooseFolder(QWidget* parent, const QString& title, const QString& path)
+{
+    if (const auto answer = answerWithoutDialog())
+        return *answer;
+    QFileDialog dialog(parent, title, path);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return chooseFile(dialog);
+}
+
 std::optional<QString> Dialogs::askNumber(
     QWidget* parent, const QString& title, const QString& label, int value)
 {

@@ -17,6 +17,8 @@ public:
     // The name of a file to write, proposed as `path`; empty when the user cancelled. It does not
     // ask before replacing a file: the caller asks when it writes.
     static QString saveFile(QWidget* parent, const QString& title, const QString& path);
+    // The chosen folder's path, or an empty text when the user cancelled; the dialog opens at `path`.
+    static QString chooseFolder(QWidget* parent, const QString& title, const QString& path);
     // A whole number typed in a number field, as the text the field shows, or nothing when the
     // user cancelled. The dialog is as wide as its title.
     static std::optional<QString> askNumber(

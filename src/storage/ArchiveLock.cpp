@@ -134,6 +134,13 @@ QString ArchiveLock::thisComputer()
     return name;
 }
 
+void ArchiveLock::refresh()
+{
+    QFile file(m_lock.fileName());
+    if (m_held && file.open(QIODevice::ReadWrite))
+        file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
+}
+
 void ArchiveLock::setPatience(int wait, int takeOver)
 {
     waitMs = wait < 0 ? kWaitMs : wait;

@@ -16,6 +16,9 @@ public:
     // Waits a few seconds for a lock held elsewhere; held() tells whether it came.
     explicit ArchiveLock(const QString& archivePath);
     bool held() const { return m_held; }
+    // A lock held for long (a safety copy) shows every few seconds that it is alive: its file's
+    // date changes, so another computer never sees it unchanged long enough to take it over.
+    void refresh();
 
     // Test seam: how long a lock held elsewhere is waited for, and how long another computer's
     // lock must be seen unchanged to be taken over. Negative values restore the program's own.

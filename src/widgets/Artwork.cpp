@@ -220,6 +220,25 @@ void drawSymbol(QPainter& p, Artwork::Symbol symbol, const QRectF& r, const QCol
             QPointF(r.left() + 0.8 * u, r.top() + 4.4 * u), QPointF(r.right() - 0.8 * u, r.top() + 4.4 * u));
         break;
     }
+    case Artwork::Symbol::Copies: {
+        // Two disks, one behind the other: the data and their copy.
+        for (const qreal shift : {1.6 * u, 0.0}) {
+            const QRectF disk(r.left() + 0.6 * u + shift, r.top() + 2.2 * u - shift, 6.6 * u, 6.6 * u);
+            p.setBrush(shift > 0 ? QBrush(Qt::NoBrush) : QBrush(Qt::white));
+            p.drawRoundedRect(disk, 0.5 * u, 0.5 * u);
+            p.drawRect(QRectF(disk.left() + 1.7 * u, disk.top(), 3.2 * u, 2.1 * u));
+        }
+        p.setBrush(Qt::NoBrush);
+        break;
+    }
+    case Artwork::Symbol::Restore: {
+        // An arrow turning back.
+        p.drawArc(QRectF(c.x() - 3.4 * u, c.y() - 3.4 * u, 6.8 * u, 6.8 * u), 120 * 16, 280 * 16);
+        const QPointF end(c.x() - 1.7 * u, c.y() - 2.95 * u);
+        p.drawPolyline(QPolygonF({QPointF(end.x() - 0.4 * u, end.y() - 2.2 * u), end,
+            QPointF(end.x() + 2.1 * u, end.y() + 0.6 * u)}));
+        break;
+    }
     case Artwork::Symbol::Available:
     case Artwork::Symbol::Check:
         if (symbol == Artwork::Symbol::Available) {

@@ -46,7 +46,9 @@ enum class Symbol {
     Clear,
     Photo,
     Import,
-    Folder
+    Folder,
+    Copies,
+    Restore
 };
 
 // The product's logo: an open book and "Lettoria 3.0".

@@ -4,8 +4,10 @@
 #include "Keys.h"
 
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 
 QFrame* whiteBox(QWidget* parent, const QString& objectName, int radius)
 {
@@ -68,4 +70,20 @@ void showWaitOnPress(QPushButton* button, QLabel* wait)
         wait->show();
         wait->repaint();
     });
+}
+
+QTableView* gridView(const QString& objectName, QAbstractItemModel* model, QWidget* parent)
+{
+    auto* view = new QTableView(parent);
+    view->setObjectName(objectName);
+    view->setModel(model);
+    view->setAlternatingRowColors(true);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(21);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setTabKeyNavigation(false);
+    return view;
 }

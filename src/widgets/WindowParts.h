@@ -8,7 +8,9 @@
 class ClickableLabel;
 class QFrame;
 class QLabel;
+class QAbstractItemModel;
 class QPushButton;
+class QTableView;
 class QWidget;
 
 // The small parts every window of the program builds alike.
@@ -36,3 +38,6 @@ QLabel* instructionLine(const QString& text, QWidget* parent);
 QLabel* waitLabel(const QString& text, QWidget* parent);
 // Shows the wait label from the moment the mouse goes down on the button, before the click runs.
 void showWaitOnPress(QPushButton* button, QLabel* wait);
+
+// A read-only grid over a model, one row chosen at a time, with the look of the export window's.
+QTableView* gridView(const QString& objectName, QAbstractItemModel* model, QWidget* parent);

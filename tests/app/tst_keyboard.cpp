@@ -487,6 +487,8 @@ private slots:
         press(Qt::Key_F1);
         for (int i = 0; i < 3; ++i)
             press(Qt::Key_Tab);
+        QCOMPARE(focused(), menu.imgCopie);
+        press(Qt::Key_Tab);
         QCOMPARE(focused(), menu.imgEsci);
         QSignalSpy quit(&menu, &TfrmAvvio::quitRequested);
         press(Qt::Key_Return);

@@ -1,5 +1,6 @@
 #include "CatalogueScreen.h"
 #include "ClickableLabel.h"
+#include "CopyKeeper.h"
 #include "MessageBox.h"
 #include "Modal.h"
 #include "Password.h"
@@ -334,6 +335,8 @@ private slots:
         screens->start();
         QTest::keyClicks(screens->window<TfrmPassword>()->txtPassword, "vendralopiskun");
         QTest::keyClick(screens->window<TfrmPassword>()->txtPassword, Qt::Key_Return);
+        // The day's safety copy is made before the visitors come.
+        QTRY_VERIFY(!screens->copyKeeper()->busy());
         QTest::mouseClick(screens->window<TfrmAvvio>()->btnScarico, Qt::LeftButton);
         QCOMPARE(visibleWindowNames(), QStringList({"frmMenuCatalogo"}));
         installCompanionDrivers();

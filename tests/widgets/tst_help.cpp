@@ -30,7 +30,7 @@ private slots:
         // The guide opens with the first steps and the main menu, and holds every topic once.
         const QStringList topics = HelpTopic::all();
         QCOMPARE(topics.mid(0, 3), QStringList({"primi_passi", "avvio", "anagrafica"}));
-        QCOMPARE(topics.last(), QStringLiteral("consultazione"));
+        QCOMPARE(topics.last(), QStringLiteral("copie"));
         const QStringList files = QDir(":/help").entryList({"*.txt"}, QDir::Files);
         QCOMPARE(topics.size(), files.size());
         for (const QString& topic : topics)

@@ -1,5 +1,6 @@
 #include "Disk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -170,6 +171,11 @@ bool resize(QFileDevice& file, qint64 size)
 bool remove(const QString& path)
 {
     return takeStep(false) == Fate::Go && (QFile::remove(path) || !QFile::exists(path));
+}
+
+bool rename(const QString& from, const QString& to)
+{
+    return takeStep(false) == Fate::Go && QDir().rename(from, to);
 }
 
 bool syncFolder(const QString& path)

@@ -27,6 +27,9 @@ bool remove(const QString& path);
 // a power cut.
 bool syncFolder(const QString& path);
 
+// Renames a file or a folder within one disk; false when the old name is still there.
+bool rename(const QString& from, const QString& to);
+
 // Replaces a whole file (INI files, pictures, exports): the bytes go to a temporary file of the
 // same folder, which is flushed, synced and then renamed over the old one. On any failure the
 // old file is left untouched and no temporary file remains. Windows refuses the rename while
@@ -50,7 +53,7 @@ enum class Fault {
 void inject(Fault fault, int nth = 1);
 
 // Every call of this layer that changes the disk (an open for writing, a write, a sync, a close,
-// a resize, a removal, the rename of a replaced file, a folder sync) is one step, counted from the
+// a resize, a removal, a rename, the rename of a replaced file, a folder sync) is one step, counted from the
 // last failStep(), crashAtStep() or clearFaults().
 int stepsTaken();
 // How a disk fails from the n-th step on: at that step only; at every step, as a stick pulled out
